@@ -1,0 +1,39 @@
+// The one current frame of the plug-in: the values prepared from a slot's record and written
+// to one aircraft, with the neighbouring record and the differences to it.
+#pragma once
+#include <cstdint>
+
+struct CurrentFrame {
+    double latitude, longitude, altitude;
+    double local_x, local_y, local_z;
+    float pitch, roll, heading;
+    float landing_gear[10];
+    float flaps, speedbrake, elevator, aileron, rudder;
+    int32_t taxi_lights, landing_lights, beacon_lights, nav_lights, strobe_lights;
+    float elapsed_time;
+};
+
+struct NeighbourFrame {
+    double local_x, local_y, local_z;
+    float pitch, roll, heading;
+};
+
+struct FrameDelta {
+    double delta_x, delta_y, delta_z;
+    float delta_pitch, delta_roll, delta_heading;
+};
+
+extern CurrentFrame current_frame;
+extern NeighbourFrame neighbour_frame;
+extern FrameDelta frame_delta;
+
+// Clamps the slot's position into its track and makes its record the current frame.
+// A slot without records is left untouched.
+void PrepareFrame(int32_t slot);
+// PrepareFrame for the slot if it is loaded; slot below 1: for every covered loaded slot.
+void PrepareFrames(int32_t slot);
+
+// Writes the current frame to the slot's aircraft.
+void OutputFrame(int32_t slot);
+// OutputFrame for the slot if it is loaded; slot below 1: for every covered loaded slot.
+void OutputFrames(int32_t slot);

@@ -1,0 +1,61 @@
+// Per-slot playback state and the loaded tracks, with the operations that change them.
+// Slot 0 (or any number below 1) means all slots: the operation covers slots 1 to
+// aircraft_count - 1, or for CountUsedSlots and LongestLoadedSlot slots 1 to slot_count - 1.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "tracks/track_format.h"
+
+inline constexpr int kSlotArraySize = 20;
+
+// frame_position and record_index move together; they are one apart after the lower clamp of
+// frame preparation (position 1, index 0).
+extern int32_t frame_position[kSlotArraySize];
+extern int32_t record_index[kSlotArraySize];
+extern int32_t mark_in[kSlotArraySize];
+extern int32_t mark_out[kSlotArraySize];
+// Index of the last record of the loaded track (records - 1).
+extern int32_t last_frame[kSlotArraySize];
+// The slot takes part in playback and output.
+extern int32_t loaded[kSlotArraySize];
+extern int32_t loop[kSlotArraySize];
+extern FileHeader track_header[kSlotArraySize];
+// The loaded track's records. A load builds the new vector completely and then move-assigns it,
+// which releases the previous track's records; "Quit" empties every slot.
+extern std::vector<FrameRecord> track_records[kSlotArraySize];
+// The header's file_version (1, 2 or 3).
+extern int32_t track_version[kSlotArraySize];
+
+// The slot chosen in the control panel; 0 = all slots.
+extern int32_t selected_slot;
+extern int32_t playing;
+// 1 forward, 0 reverse.
+extern uint8_t forward;
+// The aircraft total reported when the last track was loaded, never above slot_count:
+// it bounds the all-slots operations.
+extern int32_t aircraft_count;
+
+void SetFramePosition(int32_t slot, int32_t value);
+void AddFramePosition(int32_t slot, int32_t amount);
+void SetRecordIndex(int32_t slot, int32_t value);
+void AddRecordIndex(int32_t slot, int32_t amount);
+void SetMarkIn(int32_t slot, int32_t value);
+void SetMarkOut(int32_t slot, int32_t value);
+// For all slots: the largest last_frame of the covered slots, 0 when none is covered.
+int32_t GetLastFrame(int32_t slot);
+// Slots 1 to slot_count - 1 whose set entry is in use.
+int32_t CountUsedSlots();
+// The in-use slot with the longest track (lowest on ties); 0 when none has last_frame above 0.
+int32_t LongestLoadedSlot();
+
+// The last slot the all-slots operations cover, plus one (1 when they cover none).
+int32_t CoveredSlotsEnd();
+// Refreshes aircraft_count from the simulator (the loader calls it).
+void RefreshAircraftCount();
+// frame_position / last_frame as a truncated percentage; 0 when last_frame is 0.
+int32_t ProgressPercentage(int32_t slot);
+// Start-up values: playing 0, forward 1, loaded[0] 1.
+void ResetPlaybackState();
+// Drops the records of every slot ("Quit").
+void ReleaseAllTrackRecords();

@@ -1,0 +1,54 @@
+// Handles of the simulator values the plug-in reads and writes, bound once at start.
+#pragma once
+#include <XPLMDataAccess.h>
+#include <array>
+
+// Positions of a dataref block: one aircraft's values in a fixed order.
+enum DatarefPosition {
+    kRefX = 0,
+    kRefY,
+    kRefZ,
+    kRefPitch,
+    kRefHeading,
+    kRefRoll,
+    kRefGearDeploy,
+    kRefFlaps,
+    kRefSpeedbrake,
+    kRefYokePitch,
+    kRefYokeRoll,
+    kRefYokeYaw,
+    kRefTaxiLight,
+    kRefLandingLights,
+    kRefBeaconLights,
+    kRefNavLights,
+    kRefStrobeLights,
+    kDatarefBlockSize
+};
+
+using DatarefBlock = std::array<XPLMDataRef, kDatarefBlockSize>;
+
+inline constexpr int kUserDatarefCount = 19;
+// Room in the plane-path override for the user and 19 multiplayer aircraft.
+inline constexpr int kMaxAircraft = 20;
+
+extern XPLMDataRef user_datarefs[kUserDatarefCount];
+// Block 0 is the user's aircraft, block n multiplayer aircraft n; blocks from slot_count on stay empty.
+extern DatarefBlock dataref_blocks[kMaxAircraft];
+extern XPLMDataRef plane_path_override;
+extern XPLMDataRef user_latitude;
+extern XPLMDataRef user_longitude;
+
+// Binds user_datarefs, block 0, plane_path_override and blocks 1 to slot_count - 1.
+void BindDatarefs();
+// Binds user_latitude and user_longitude.
+void BindUserPosition();
+
+// The simulator's aircraft total (the user's included), limited to what the override holds.
+int CountAircraftBounded();
+
+// Takes aircraft 1 to total - 1 from the simulator's AI and overrides their plane path.
+void TakeMultiplayerAircraft();
+// Hands the plane paths back to the simulator.
+void ClearPlanePathOverride();
+// One-shot flight loop: logs the simulator's aircraft count.
+float LogAircraftCount(float elapsed_since_last_call, float elapsed_since_last_loop, int counter, void *reference);

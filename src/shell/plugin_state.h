@@ -1,0 +1,24 @@
+// Module-wide facts fixed at start: where the plug-in's files live and what the simulator allows.
+#pragma once
+#include <cstdint>
+
+inline constexpr const char *kProductVersion = "v2.65";
+inline constexpr int kPluginFolderPathSize = 512;
+
+// The simulator root followed by the plug-in's own folder, ending in a separator.
+extern char plugin_folder_path[kPluginFolderPathSize];
+// As an integer: 850 for 8.50.
+extern int32_t simulator_version;
+// 20 from 850 on, else 10; slot 0 stands for all slots, so 19 or 9 play tracks.
+extern int32_t slot_count;
+// Five-row pages of the multi-track panel: 4 from 850 on, else 2.
+extern int32_t multi_track_pages;
+// The four windows exist (set by "Run" and the automatic modes, cleared by "Quit" and stop).
+extern int32_t windows_built;
+// The run-time switch of automatic set loading.
+extern int32_t auto_load_active;
+
+// Fills plugin_folder_path from the simulator root and the host's directory separator.
+void BuildPluginFolderPath();
+// Reads the simulator version and derives slot_count and multi_track_pages from it.
+void ReadSimulatorVersion();
