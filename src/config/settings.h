@@ -1,0 +1,49 @@
+// The plug-in's configuration, read once at start from "Volantra.ini" in the plug-in folder.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+inline constexpr int kSettingsTextSize = 256;
+
+// Members are named as the keys of the settings file.
+struct Settings {
+    int32_t Extrapolation;
+    float FrameRate;  // playback ticks per second
+    int32_t AutoStart;
+    char DefaultSetFileName[kSettingsTextSize];
+    int32_t HideControlPanel;
+    int32_t DisplayAircraftID;
+    int32_t AutoLoadSet;
+    float FindAirportRange;          // degrees
+    float FindAirportUpdateSeconds;  // seconds
+    int32_t ConversionOverwritesExistingFile;
+    int32_t LogFile;
+    int32_t DebugView;
+    int32_t DebugViewLevel;
+    int32_t DebugLoggingLevel;
+};
+
+// All zero until SetDefaultSettings runs.
+extern Settings settings;
+
+// Result codes of ParseSettingsFile.
+enum SettingsParseResult : int {
+    kSettingsNoFile = 0,
+    kSettingsBadSection = 1,
+    kSettingsBadConfigKey = 2,
+    kSettingsBadDebugKey = 3,
+    kSettingsApplied = -1,
+};
+
+void SetDefaultSettings();
+// Reads and applies "Volantra.ini" from the plug-in folder, logging the outcome; true when the
+// whole file was applied.
+bool LoadSettings();
+// Reads "Volantra.ini" in folder (which ends in a separator) and applies its entries up to
+// the first invalid section or key.
+int ParseSettingsFile(const char *folder);
+// One line of at most size - 1 characters with its end character; nullptr at the end of the
+// file (or a read error) before any character.
+char *ReadSettingsLine(char *buffer, int size, FILE *file);
+// Writes the effective settings to the log.
+void EchoSettings();
