@@ -1,0 +1,126 @@
+#include "shell/datarefs.h"
+
+#include <XPLMPlanes.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "config/log.h"
+#include "shell/plugin_state.h"
+
+XPLMDataRef user_datarefs[kUserDatarefCount];
+DatarefBlock dataref_blocks[kMaxAircraft];
+XPLMDataRef plane_path_override = nullptr;
+XPLMDataRef user_latitude = nullptr;
+XPLMDataRef user_longitude = nullptr;
+
+namespace {
+
+// Rows 0 to 16 fill block 0; roll is listed before heading, the block holds heading first.
+constexpr const char *kUserDatarefNames[kUserDatarefCount] = {
+    "sim/flightmodel/position/local_x",
+    "sim/flightmodel/position/local_y",
+    "sim/flightmodel/position/local_z",
+    "sim/flightmodel/position/theta",
+    "sim/flightmodel/position/phi",
+    "sim/flightmodel/position/psi",
+    "sim/aircraft/parts/acf_gear_deploy",
+    "sim/flightmodel/controls/flaprat",
+    "sim/flightmodel/controls/sbrkrat",
+    "sim/joystick/FC_ptch",
+    "sim/joystick/FC_roll",
+    "sim/joystick/FC_hdng",
+    "sim/cockpit/electrical/taxi_light_on",
+    "sim/cockpit/electrical/landing_lights_on",
+    "sim/cockpit/electrical/beacon_lights_on",
+    "sim/cockpit/electrical/nav_lights_on",
+    "sim/cockpit/electrical/strobe_lights_on",
+    "sim/time/zulu_time_sec",
+    "sim/operation/override/override_planepath",
+};
+constexpr int kRowPhi = 4;
+constexpr int kRowPsi = 5;
+constexpr int kRowPlanePathOverride = 18;
+
+constexpr const char *kMultiplayerPatterns[kDatarefBlockSize] = {
+    "sim/multiplayer/position/plane%d_x",
+    "sim/multiplayer/position/plane%d_y",
+    "sim/multiplayer/position/plane%d_z",
+    "sim/multiplayer/position/plane%d_the",
+    "sim/multiplayer/position/plane%d_psi",
+    "sim/multiplayer/position/plane%d_phi",
+    "sim/multiplayer/position/plane%d_gear_deploy",
+    "sim/multiplayer/position/plane%d_flap_ratio",
+    "sim/multiplayer/position/plane%d_speedbrake_ratio",
+    "sim/multiplayer/position/plane%d_yolk_pitch",
+    "sim/multiplayer/position/plane%d_yolk_roll",
+    "sim/multiplayer/position/plane%d_yolk_yaw",
+    "sim/multiplayer/position/plane%d_taxi_light_on",
+    "sim/multiplayer/position/plane%d_landing_lights_on",
+    "sim/multiplayer/position/plane%d_beacon_lights_on",
+    "sim/multiplayer/position/plane%d_nav_lights_on",
+    "sim/multiplayer/position/plane%d_strobe_lights_on",
+};
+
+void WriteOverride(int *values, int total) { XPLMSetDatavi(plane_path_override, values, 0, total); }
+
+}  // namespace
+
+void BindDatarefs() {
+    for (int row = 0; row < kUserDatarefCount; ++row) user_datarefs[row] = XPLMFindDataRef(kUserDatarefNames[row]);
+    for (int position = 0; position < kDatarefBlockSize; ++position) {
+        dataref_blocks[0][position] = user_datarefs[position];
+    }
+    dataref_blocks[0][kRefHeading] = user_datarefs[kRowPsi];
+    dataref_blocks[0][kRefRoll] = user_datarefs[kRowPhi];
+    plane_path_override = user_datarefs[kRowPlanePathOverride];
+
+    for (int aircraft = 1; aircraft < slot_count; ++aircraft) {
+        for (int position = 0; position < kDatarefBlockSize; ++position) {
+            char name[80];
+            std::snprintf(name, sizeof name, kMultiplayerPatterns[position], aircraft);
+            dataref_blocks[aircraft][position] = XPLMFindDataRef(name);
+        }
+    }
+}
+
+void BindUserPosition() {
+    user_latitude = XPLMFindDataRef("sim/flightmodel/position/latitude");
+    user_longitude = XPLMFindDataRef("sim/flightmodel/position/longitude");
+}
+
+int CountAircraftBounded() {
+    int total = 0;
+    int active = 0;
+    XPLMPluginID controller = 0;
+    XPLMCountAircraft(&total, &active, &controller);
+    return std::clamp(total, 0, kMaxAircraft);
+}
+
+void TakeMultiplayerAircraft() {
+    int override_values[kMaxAircraft] = {};
+    const int total = CountAircraftBounded();
+    for (int aircraft = 1; aircraft < total; ++aircraft) {
+        XPLMDisableAIForPlane(aircraft);
+        override_values[aircraft] = 1;
+    }
+    WriteOverride(override_values, total);
+}
+
+void ClearPlanePathOverride() {
+    int override_values[kMaxAircraft] = {};
+    WriteOverride(override_values, CountAircraftBounded());
+}
+
+float LogAircraftCount(float, float, int, void *) {
+    int total = 0;
+    int active = 0;
+    XPLMPluginID controller = 0;
+    XPLMCountAircraft(&total, &active, &controller);
+    char line[256];
+    std::snprintf(line, sizeof line, "XPlane Aircraft Number Setting = %d", total);
+    LogAtLevel(line, 1);
+    std::snprintf(line, sizeof line, "This means that %d Volantra Aircraft can be used", total - 1);
+    LogAtLevel(line, 1);
+    return 0.0f;
+}

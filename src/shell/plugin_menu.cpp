@@ -1,0 +1,133 @@
+#include "shell/plugin_menu.h"
+
+#include <XPLMDataAccess.h>
+#include <XPLMPlanes.h>
+
+#include <cstring>
+
+#include "config/settings.h"
+#include "playback/gear_layout.h"
+#include "playback/track_table.h"
+#include "sets/airports.h"
+#include "sets/set_file.h"
+#include "shell/datarefs.h"
+#include "shell/plugin_state.h"
+#include "ui/control_panel_actions.h"
+#include "ui/display_updates.h"
+
+XPLMMenuID plugin_menu = nullptr;
+uint8_t multi_track_shown = 0;
+uint8_t flight_data_shown = 0;
+uint8_t airport_data_shown = 0;
+
+namespace {
+
+struct MenuEntry {
+    const char *name;
+    const char *reference;
+};
+
+constexpr MenuEntry kMenuEntries[] = {
+    {"Run", "VolantraRun"},
+    {"Multi Track Display Toggle", "Multi Track Display Toggle"},
+    {"Flight Data Display Toggle", "Flight Data Display Toggle"},
+    {"Airport Data Display Toggle", "Airport Data Display Toggle"},
+    {"Quit", "VolantraQuit"},
+};
+
+void HideSecondaryWindows() {
+    SetWindowShown(PluginWindow::FlightData, false);
+    SetWindowShown(PluginWindow::AirportData, false);
+    SetWindowShown(PluginWindow::MultiTrack, false);
+}
+
+void ResetShownFlags() {
+    multi_track_shown = 0;
+    flight_data_shown = 0;
+    airport_data_shown = 0;
+}
+
+void Run() {
+    if (windows_built) {
+        if (!IsWindowShown(PluginWindow::ControlPanel)) SetWindowShown(PluginWindow::ControlPanel, true);
+        return;
+    }
+    auto_load_active = settings.AutoLoadSet;
+    BuildWindows();
+    HideSecondaryWindows();
+    windows_built = 1;
+    ResetShownFlags();
+    for (int32_t slot = 0; slot < kSlotArraySize; ++slot) {
+        mark_in[slot] = 0;
+        mark_out[slot] = 0;
+    }
+    ResetControlPanelMarks();
+    TakeMultiplayerAircraft();
+}
+
+void Toggle(uint8_t &shown, PluginWindow window) {
+    shown = !shown;
+    SetWindowShown(window, shown != 0);
+}
+
+// Leaves the selected aircraft (the user's own with all slots selected) with its gear down.
+void LowerSelectedGear() {
+    const GearLayout layout = GearLayoutFor(simulator_version);
+    const XPLMDataRef gear_ref = dataref_blocks[selected_slot][kRefGearDeploy];
+    float gear[kLongestGearArray] = {};
+    XPLMGetDatavf(gear_ref, gear, 0, layout.length);
+    gear[layout.first_gear] = 1.0f;
+    XPLMSetDatavf(gear_ref, gear, 0, layout.length);
+}
+
+void Quit() {
+    if (!windows_built) return;
+    auto_load_active = 0;
+    ClearCurrentAirport();
+    playing = 0;
+    LowerSelectedGear();
+    ClearAllSlots();
+    ZeroSetTable();
+    ReleaseAllTrackRecords();
+    ClearPlanePathOverride();
+    XPLMReleasePlanes();
+    SetWindowShown(PluginWindow::ControlPanel, false);
+    HideSecondaryWindows();
+    windows_built = 0;
+    ResetShownFlags();
+}
+
+}  // namespace
+
+void BuildPluginMenu() {
+    const XPLMMenuID plugins_menu = XPLMFindPluginsMenu();
+    const int item = XPLMAppendMenuItem(plugins_menu, "Volantra", nullptr, 1);
+    plugin_menu = XPLMCreateMenu("Volantra", plugins_menu, item, MenuHandler, nullptr);
+    for (const MenuEntry &entry : kMenuEntries) {
+        XPLMAppendMenuItem(plugin_menu, entry.name, const_cast<char *>(entry.reference), 1);
+    }
+    XPLMEnableMenuItem(plugin_menu, kMenuMultiTrackToggle, 0);
+    XPLMEnableMenuItem(plugin_menu, kMenuFlightDataToggle, 0);
+    XPLMEnableMenuItem(plugin_menu, kMenuAirportDataToggle, 0);
+}
+
+void DestroyPluginMenu() { XPLMDestroyMenu(plugin_menu); }
+
+void MenuHandler(void *, void *item_reference) {
+    const char *reference = static_cast<const char *>(item_reference);
+    if (reference == nullptr) return;
+    const auto is = [reference](PluginMenuItem item) {
+        return std::strcmp(reference, kMenuEntries[item].reference) == 0;
+    };
+    if (is(kMenuRun)) {
+        Run();
+    } else if (is(kMenuMultiTrackToggle)) {
+        Toggle(multi_track_shown, PluginWindow::MultiTrack);
+    } else if (is(kMenuFlightDataToggle)) {
+        Toggle(flight_data_shown, PluginWindow::FlightData);
+    } else if (is(kMenuAirportDataToggle)) {
+        Toggle(airport_data_shown, PluginWindow::AirportData);
+    } else if (is(kMenuQuit)) {
+        Quit();
+    }
+}

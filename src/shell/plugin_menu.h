@@ -1,0 +1,19 @@
+// The plug-in's submenu "Volantra" under the simulator's plug-in menu.
+#pragma once
+#include <XPLMMenus.h>
+#include <cstdint>
+
+extern XPLMMenuID plugin_menu;
+// Which secondary windows are shown; all 0 when the windows are built.
+extern uint8_t multi_track_shown;
+extern uint8_t flight_data_shown;
+extern uint8_t airport_data_shown;
+
+// Index of each item as the menu functions count them.
+enum PluginMenuItem { kMenuRun = 0, kMenuMultiTrackToggle, kMenuFlightDataToggle, kMenuAirportDataToggle, kMenuQuit };
+
+// Builds the submenu with its five items, the three toggles disabled.
+void BuildPluginMenu();
+void DestroyPluginMenu();
+// The item reference is the item's reference string.
+void MenuHandler(void *menu_reference, void *item_reference);
