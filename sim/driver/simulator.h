@@ -1,11 +1,14 @@
 // Driving the stand-in: start on a root folder, run, act as a user, look at the results.
 // Tests use this API; the scenario script and the xpsim command sit on top of it.
+// Screen points are the SDK's global coordinates: pixels from the bottom left, y up.
 #pragma once
 #include <XPLMDefs.h>
 #include <string>
 #include <vector>
 
+#include "host/display.h"
 #include "host/host.h"
+#include "widgets/inspect.h"
 
 namespace xpsim {
 
@@ -16,10 +19,15 @@ struct LoadedPlugin {
     bool enabled;
 };
 
+struct UserPosition {
+    double latitude, longitude, elevation, heading;
+};
+
 class Simulator {
 public:
-    // Loads every module under ROOT/Resources/plugins/ and starts and enables them.
-    explicit Simulator(const HostConfig &config);
+    // Loads every module under ROOT/Resources/plugins/ and starts and enables them. Without
+    // rendering no GL context is sought; frames still call every drawing callback.
+    explicit Simulator(const HostConfig &config, bool rendering = true);
     ~Simulator();  // disables and stops the modules, then unloads them
     Simulator(const Simulator &) = delete;
     Simulator &operator=(const Simulator &) = delete;
@@ -28,6 +36,8 @@ public:
     // Loader messages ("... failed to load: ...") in the order they happened.
     const std::vector<std::string> &loadReport() const;
 
+    // Each frame: the clock steps, the world and a user motion move, flight loops run, the
+    // screen is drawn and a trace row written.
     void runFrames(int frames);
     void runSeconds(double seconds);
 
@@ -35,24 +45,50 @@ public:
     // or disabled.
     bool pickMenu(const std::vector<std::string> &path);
 
+    // Single mouse events, no frame in between: a press held over frames and released
+    // elsewhere is mouseDown, runFrames, mouseUp.
     void mouseDown(int x, int y);
     void mouseDrag(int x, int y);
     void mouseUp(int x, int y);
     void click(int x, int y);  // press, one frame, release, one frame
     // Clicks the centre of the visible widget whose descriptor is the caption; false if none.
     bool clickCaption(const std::string &caption);
+    // The centre of the newest visible widget with the descriptor; false if none.
+    bool captionCentre(const std::string &caption, int &x, int &y) const;
+    // Each character as the keyboard gives it: a key down, then a key up.
     void typeText(const std::string &text);
-    void pressKey(char key, char virtualKey);
+    void pressKey(char key, char virtualKey, XPLMKeyFlags modifiers = 0);
 
-    // Puts the user aircraft at a position (degrees, metres MSL) and heading.
+    // Puts the user aircraft at a position (degrees, metres MSL) and heading; ends a motion.
     void setUserPosition(double latitude, double longitude, double elevation, double heading);
+    UserPosition userPosition() const;
+    // Flies the user aircraft in a straight line from where it is, over the sim seconds, while
+    // frames run (the call itself runs none).
+    void flyTo(double latitude, double longitude, double elevation, double seconds);
+    // Flies the user aircraft along the records of a track file from now on; false with the
+    // reason when the file cannot be read.
+    bool flyTrack(const std::string &path, std::string &error);
+    bool motionActive() const;
+    double motionEndTime() const;  // sim time at which the motion ends
 
     double dataref(const std::string &name, int index = 0) const;
+    void setDataref(const std::string &name, double value, int index = 0);
+
+    std::vector<display::WindowInfo> windows() const;
+    std::vector<widgets::WidgetInfo> widgetList() const;
+    XPWidgetID findWidget(const std::string &descriptor) const;
+
+    // Writes the header now and one row after every frame until stopTrace; false when the
+    // file cannot be written.
+    bool startTrace(const std::string &path);
+    void stopTrace();
 
     bool screenshot(const std::string &path);
     void stop();  // disable and stop every module now (the destructor does it otherwise)
+    bool stopped() const;
 
 private:
+    void frame();
     struct State;
     State *state_;
 };

@@ -1,0 +1,147 @@
+#include "driver/loader.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+
+#include "host/host.h"
+#include "host/plugins.h"
+
+namespace fs = std::filesystem;
+
+namespace xpsim::loader {
+namespace {
+
+constexpr int kInfoBufferSize = 256;
+
+// A loader problem: on stderr, in the report and in the simulator's log.
+void reportProblem(std::vector<std::string> &report, const std::string &line) {
+    std::cerr << "xpsim: " << line << "\n";
+    report.push_back(line);
+    appendToLog("xpsim: " + line + "\n");
+}
+
+template <typename Function>
+bool resolve(void *handle, const char *symbol, Function &out) {
+    void *address = dlsym(handle, symbol);
+    out = reinterpret_cast<Function>(address);
+    return address != nullptr;
+}
+
+std::string pluginFolderName(const std::string &modulePath) {
+    fs::path folder = fs::path(modulePath).parent_path();
+    if (folder.filename() == "64") folder = folder.parent_path();
+    return folder.filename().string();
+}
+
+// Copies an answer of XPluginStart, which may have filled its buffer without a terminator.
+std::string bounded(const char *buffer) {
+    return std::string(buffer, strnlen(buffer, kInfoBufferSize));
+}
+
+bool startModule(Module &module, const std::string &name, std::vector<std::string> &report) {
+    char outName[kInfoBufferSize] = {};
+    char outSignature[kInfoBufferSize] = {};
+    char outDescription[kInfoBufferSize] = {};
+    int started;
+    {
+        plugins::CallingPlugin calling(module.info.id);
+        started = module.start(outName, outSignature, outDescription);
+    }
+    module.info.name = bounded(outName);
+    module.info.signature = bounded(outSignature);
+    module.info.description = bounded(outDescription);
+    if (!started) {
+        reportProblem(report, name + ": XPluginStart answered 0, the module is not used");
+        return false;
+    }
+    int enabled;
+    {
+        plugins::CallingPlugin calling(module.info.id);
+        enabled = module.enable();
+    }
+    module.info.enabled = enabled != 0;
+    if (!module.info.enabled) reportProblem(report, name + ": XPluginEnable answered 0, the module stays disabled");
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> findModules(const std::string &root) {
+    std::vector<std::string> found;
+    fs::path plugins = fs::path(root) / "Resources" / "plugins";
+    std::error_code error;
+    if (!fs::is_directory(plugins, error)) return found;
+    std::vector<fs::path> folders;
+    for (const auto &entry : fs::directory_iterator(plugins, error))
+        if (entry.is_directory(error)) folders.push_back(entry.path());
+    std::sort(folders.begin(), folders.end());
+    for (const auto &folder : folders) {
+        for (const fs::path &candidate : {folder / "64" / "lin.xpl", folder / "lin.xpl"}) {
+            if (fs::is_regular_file(candidate, error)) {
+                found.push_back(candidate.string());
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<Module> loadAll(const std::string &root, std::vector<std::string> &report) {
+    std::vector<Module> modules;
+    XPLMPluginID nextId = 1;
+    for (const std::string &path : findModules(root)) {
+        const std::string name = pluginFolderName(path);
+        // The SDK symbols come from the already loaded host library; local binding keeps one
+        // module's symbols away from the next.
+        void *handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const char *why = dlerror();
+            reportProblem(report, name + ": failed to load: " + (why ? why : "unknown error"));
+            continue;
+        }
+        Module module;
+        module.handle = handle;
+        bool complete = true;
+        for (auto [symbol, found] : {std::pair{"XPluginStart", resolve(handle, "XPluginStart", module.start)},
+                                     std::pair{"XPluginStop", resolve(handle, "XPluginStop", module.stop)},
+                                     std::pair{"XPluginEnable", resolve(handle, "XPluginEnable", module.enable)},
+                                     std::pair{"XPluginDisable", resolve(handle, "XPluginDisable", module.disable)},
+                                     std::pair{"XPluginReceiveMessage",
+                                               resolve(handle, "XPluginReceiveMessage", module.receiveMessage)}}) {
+            if (!found) {
+                reportProblem(report, name + ": failed to load: missing entry point " + symbol);
+                complete = false;
+            }
+        }
+        if (!complete) {
+            dlclose(handle);
+            continue;
+        }
+        module.info.id = nextId++;
+        module.info.path = path;
+        module.info.enabled = false;
+        if (!startModule(module, name, report)) {
+            dlclose(handle);
+            continue;
+        }
+        modules.push_back(std::move(module));
+    }
+    return modules;
+}
+
+void unloadAll(std::vector<Module> &modules) {
+    for (auto module = modules.rbegin(); module != modules.rend(); ++module) {
+        plugins::CallingPlugin calling(module->info.id);
+        if (module->info.enabled) module->disable();
+        module->info.enabled = false;
+        module->stop();
+    }
+    for (auto module = modules.rbegin(); module != modules.rend(); ++module) dlclose(module->handle);
+    modules.clear();
+}
+
+}  // namespace xpsim::loader
