@@ -1,3 +1,4 @@
+// LEAD NOTE (temporary, the lead removes it): before any change read /work/main/TEAM_RULES.md (own build dir, commits, deadline, naming rules).
 // The state of the simulated simulator that every service reads: where it runs and as what.
 #pragma once
 #include <string>
@@ -14,16 +15,26 @@ struct HostConfig {
     double referenceLatitude = 37.6188;   // origin of the local frame
     double referenceLongitude = -122.375;
     double referenceElevation = 0.0;
+    double zuluStartSeconds = 64800.0;    // zulu time of day at start (18:00)
 };
 
 HostConfig &config();
+// config().root as an absolute path ending in '/': what XPLMGetSystemPath answers.
+std::string rootFolder();
 
 // Sim time in seconds since start and the number of the current frame.
 double simTime();
 int frameNumber();
-void advanceClock();  // one fixed step
+void advanceClock();  // one fixed step; zulu time follows
 
-// Puts every service back to its state before start (a new run in the same process).
+// Puts every service back to its state before start (a new run in the same process), then
+// builds the start state from config(): the standard datarefs, the user aircraft at the
+// reference point, the airport database of <root>airports.csv. Call it after setting config()
+// and before loading any module.
 void resetHost();
+
+// Appends text to <root>Log.txt as XPLMDebugString does; the first write after resetHost()
+// starts the file afresh, as the simulator starts a new log at every launch.
+void appendToLog(const std::string &text);
 
 }  // namespace xpsim

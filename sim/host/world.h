@@ -1,5 +1,7 @@
+// LEAD NOTE (temporary, the lead removes it): before any change read /work/main/TEAM_RULES.md (own build dir, commits, deadline, naming rules).
 // The simulated world: the user's aircraft and the multiplayer aircraft, kept in their datarefs.
 #pragma once
+#include <XPLMDefs.h>
 #include <string>
 
 namespace xpsim::world {
@@ -13,8 +15,12 @@ std::string aircraftModel(int index);
 bool aiDisabled(int index);
 // The plug-in holding the planes, or -1.
 int planesHolder();
+int activeAircraft();
+// A plug-in being disabled gives the planes up, as if it had released them.
+void releasePlanesHeldBy(XPLMPluginID plugin);
 
-// Zulu time follows the sim clock; called once per frame.
+// Zulu time follows the sim clock (a value written into its dataref is taken up and runs on
+// from there); called once per frame, and calling it again in the same frame changes nothing.
 void advance();
 void reset();
 

@@ -1,0 +1,70 @@
+// Configuration, the fixed-step sim clock, and the reset that starts a new run.
+#include "host/host.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "host/datarefs.h"
+#include "host/display.h"
+#include "host/menus.h"
+#include "host/navigation.h"
+#include "host/processing.h"
+#include "host/world.h"
+#include "widgets/inspect.h"
+
+namespace xpsim {
+namespace {
+
+int frame = 0;
+bool logStarted = false;
+
+}  // namespace
+
+HostConfig &config() {
+    static HostConfig c;
+    return c;
+}
+
+std::string rootFolder() {
+    const std::string &root = config().root;
+    if (root.empty()) return "";
+    std::string path = std::filesystem::absolute(root).lexically_normal().string();
+    if (path.back() != '/') path += '/';
+    return path;
+}
+
+double simTime() { return static_cast<double>(frame) / config().framesPerSecond; }
+
+int frameNumber() { return frame; }
+
+void advanceClock() {
+    ++frame;
+    world::advance();
+}
+
+void appendToLog(const std::string &text) {
+    if (config().root.empty()) return;
+    const std::string path = rootFolder() + "Log.txt";
+    std::FILE *f = std::fopen(path.c_str(), logStarted ? "ab" : "wb");
+    if (!f) return;
+    logStarted = true;
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+}
+
+void resetHost() {
+    // Widgets first: their windows belong to the display.
+    widgets::reset();
+    display::reset();
+    menus::reset();
+    processing::reset();
+    datarefs::clear();
+    frame = 0;
+    logStarted = false;
+    datarefs::defineStandard();
+    world::reset();
+    const std::string root = rootFolder();
+    navigation::load(root.empty() ? std::string() : root + "airports.csv");
+}
+
+}  // namespace xpsim

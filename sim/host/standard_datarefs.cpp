@@ -1,0 +1,101 @@
+// The datarefs the simulator provides, with their types, sizes and start values.
+#include <cstdio>
+
+#include "host/datarefs.h"
+#include "host/host.h"
+
+namespace xpsim::datarefs {
+namespace {
+
+constexpr int kGearCount = 10;
+constexpr int kAircraftSlots = 20;  // the user's aircraft and 19 multiplayer aircraft
+
+struct Colour {
+    const char *name;
+    float red, green, blue;
+};
+
+// The interface palette of a current simulator, dark blue-grey with light text.
+constexpr Colour kInterfaceColours[] = {
+    {"sim/graphics/colors/menu_dark_rgb", 0.106f, 0.133f, 0.149f},
+    {"sim/graphics/colors/menu_bkgnd_rgb", 0.188f, 0.227f, 0.247f},
+    {"sim/graphics/colors/menu_hilite_rgb", 0.290f, 0.376f, 0.412f},
+    {"sim/graphics/colors/menu_lite_rgb", 0.365f, 0.459f, 0.502f},
+    {"sim/graphics/colors/menu_text_rgb", 0.922f, 0.922f, 0.922f},
+    {"sim/graphics/colors/menu_text_disabled_rgb", 0.502f, 0.502f, 0.502f},
+    {"sim/graphics/colors/subtitle_text_rgb", 0.745f, 0.804f, 0.843f},
+    {"sim/graphics/colors/tab_front_rgb", 0.059f, 0.545f, 0.757f},
+    {"sim/graphics/colors/tab_back_rgb", 0.125f, 0.227f, 0.282f},
+    {"sim/graphics/colors/caption_text_rgb", 0.878f, 0.918f, 0.941f},
+    {"sim/graphics/colors/list_text_rgb", 0.922f, 0.922f, 0.922f},
+    {"sim/graphics/colors/glass_text_rgb", 0.694f, 0.949f, 0.263f},
+};
+
+constexpr const char *kLightNames[] = {"taxi_light_on", "landing_lights_on", "beacon_lights_on",
+                                       "nav_lights_on", "strobe_lights_on"};
+
+void defineUserAircraft() {
+    const HostConfig &c = config();
+    const std::string position = "sim/flightmodel/position/";
+    for (const char *axis : {"local_x", "local_y", "local_z"}) define(position + axis, Kind::Double);
+    for (const char *angle : {"theta", "phi", "psi"}) define(position + angle, Kind::Float);
+    define(position + "latitude", Kind::Double, 1, false);
+    define(position + "longitude", Kind::Double, 1, false);
+    define(position + "elevation", Kind::Double, 1, false);
+    set(position + "latitude", c.referenceLatitude);
+    set(position + "longitude", c.referenceLongitude);
+    set(position + "elevation", c.referenceElevation);
+
+    define("sim/aircraft/parts/acf_gear_deploy", Kind::FloatArray, kGearCount);
+    for (int i = 0; i < kGearCount; ++i) set("sim/aircraft/parts/acf_gear_deploy", 1.0, i);
+    define("sim/flightmodel/controls/flaprat", Kind::Float);
+    define("sim/flightmodel/controls/sbrkrat", Kind::Float);
+    for (const char *axis : {"FC_ptch", "FC_roll", "FC_hdng"})
+        define(std::string("sim/joystick/") + axis, Kind::Float);
+    for (const char *light : kLightNames)
+        define(std::string("sim/cockpit/electrical/") + light, Kind::Int);
+}
+
+void defineMultiplayerAircraft(int n) {
+    char prefix[64];
+    std::snprintf(prefix, sizeof prefix, "sim/multiplayer/position/plane%d_", n);
+    const std::string p = prefix;
+    for (const char *axis : {"x", "y", "z"}) define(p + axis, Kind::Double);
+    for (const char *angle : {"the", "psi", "phi"}) define(p + angle, Kind::Float);
+    define(p + "gear_deploy", Kind::FloatArray, kGearCount);
+    for (int i = 0; i < kGearCount; ++i) set(p + "gear_deploy", 1.0, i);
+    for (const char *ratio :
+         {"flap_ratio", "speedbrake_ratio", "yolk_pitch", "yolk_roll", "yolk_yaw"})
+        define(p + ratio, Kind::Float);
+    for (const char *light : kLightNames) define(p + light, Kind::Int);
+}
+
+void defineInterface() {
+    if (config().colourDatarefs) {
+        for (const Colour &c : kInterfaceColours) {
+            define(c.name, Kind::FloatArray, 3);
+            set(c.name, c.red, 0);
+            set(c.name, c.green, 1);
+            set(c.name, c.blue, 2);
+        }
+    }
+    // Full daylight: the cockpit lighting leaves colours as they are.
+    for (const char *channel : {"r", "g", "b"}) {
+        const std::string name = std::string("sim/graphics/misc/cockpit_light_level_") + channel;
+        define(name, Kind::Float);
+        set(name, 1.0);
+    }
+}
+
+}  // namespace
+
+void defineStandard() {
+    defineUserAircraft();
+    for (int n = 1; n < kAircraftSlots; ++n) defineMultiplayerAircraft(n);
+    define("sim/operation/override/override_planepath", Kind::IntArray, kAircraftSlots);
+    define("sim/time/zulu_time_sec", Kind::Float);
+    set("sim/time/zulu_time_sec", config().zuluStartSeconds);
+    defineInterface();
+}
+
+}  // namespace xpsim::datarefs
