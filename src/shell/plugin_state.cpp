@@ -11,13 +11,15 @@ int32_t multi_track_pages = 0;
 int32_t windows_built = 0;
 int32_t auto_load_active = 0;
 
+void ComposePluginFolderPath(char *out, size_t out_size, const char *root, const char *sep) {
+    std::snprintf(out, out_size, "%sResources%splugins%sVolantra%s", root, sep, sep, sep);
+}
+
 void BuildPluginFolderPath() {
     char root[kPluginFolderPathSize] = {};
     XPLMGetSystemPath(root);
-    // The separator is the host's: a fixed backslash finds nothing where it is '/'.
-    const char *sep = XPLMGetDirectorySeparator();
-    std::snprintf(plugin_folder_path, sizeof plugin_folder_path, "%sResources%splugins%sVolantra%s", root, sep,
-                  sep, sep);
+    // The host's separator: a fixed backslash finds nothing where it is '/'.
+    ComposePluginFolderPath(plugin_folder_path, sizeof plugin_folder_path, root, XPLMGetDirectorySeparator());
 }
 
 void ReadSimulatorVersion() {

@@ -1,5 +1,6 @@
 // Module-wide facts fixed at start: where the plug-in's files live and what the simulator allows.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 inline constexpr const char *kProductVersion = "v2.65";
@@ -18,6 +19,8 @@ extern int32_t windows_built;
 // The run-time switch of automatic set loading.
 extern int32_t auto_load_active;
 
+// root followed by the plug-in's folder, each level ended by sep.
+void ComposePluginFolderPath(char *out, size_t out_size, const char *root, const char *sep);
 // Fills plugin_folder_path from the simulator root and the host's directory separator.
 void BuildPluginFolderPath();
 // Reads the simulator version and derives slot_count and multi_track_pages from it.
