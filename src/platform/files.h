@@ -12,7 +12,7 @@ FILE *OpenRegularFile(const char *path, const char *mode);
 
 // Writes the parts in order to a temporary file beside path and moves it over path only once
 // every byte is written and the file is closed. False (and path untouched) otherwise.
-bool ReplaceFile(const char *path, std::span<const std::span<const std::byte>> parts);
+bool ReplaceFileContents(const char *path, std::span<const std::span<const std::byte>> parts);
 
 // The line goes to the debugger output of the host.
 void WriteDebuggerOutput(const char *line);

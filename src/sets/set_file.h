@@ -40,6 +40,9 @@ void ZeroSetTable();
 bool SetEntryInUse(int32_t slot);
 // 1 when the file was read into the set table; 0 (with a message box) when it cannot be opened.
 int32_t LoadSetFile(const char *path);
+// The automatic loading's reader: 0 without a word for the set last loaded or a file that
+// cannot be opened; otherwise clears all slots and reads the file. 1 when read.
+int32_t ReadAutoLoadSetFile(const char *path);
 // Writes the set table, refreshed from the track table, to path.
 void SaveSetFile(const char *path);
 // Loads every entry in use into its slot.

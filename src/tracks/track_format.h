@@ -56,6 +56,6 @@ static_assert(offsetof(FrameRecord, strobe_lights) == 140);
 // The header's file_version; 0 when the file cannot be opened or is shorter than a header.
 int32_t ReadTrackFileVersion(const char *path);
 // Whole records of the given length after the header, from byte 0 of an open file; the file
-// position is left at the end. -1 when the header cannot be read or the count would not fit
+// position is left at the end. -1 when a read fails (the header included) or the count would not fit
 // an allocation of that many 144-byte records.
 int32_t CountFrameRecords(FILE *file, int32_t record_length);

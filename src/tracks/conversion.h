@@ -1,0 +1,18 @@
+// Bringing track data files of versions 1 and 2 up to version 3.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// Rewrites a version 1 file in place as version 2; 1 on success, 0 when it could not be read
+// whole or written (the file is then unchanged).
+int32_t ConvertVersion1To2(const char *path);
+
+enum class Version3Conversion { kWritten, kSourceUnreadable, kWriteFailed };
+
+// Writes the version 3 form of a version 2 file: over the file itself when overwrite is
+// non-zero, else beside it under the "_V3" name.
+Version3Conversion ConvertVersion2To3(const char *path, int32_t overwrite);
+
+// path with its file name cut at the name's last '.' and "_V3.vld" appended; false when the
+// result does not fit out.
+bool Version3CopyPath(const char *path, char *out, size_t out_size);

@@ -1,0 +1,60 @@
+#include "tracks/file_names.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "config/log.h"
+#include "ui/message_box.h"
+
+namespace {
+
+bool IsAnySeparator(char c) {
+    return c == '/' || c == '\\' || c == ':';
+}
+
+}  // namespace
+
+NameProblem CheckRelativeName(const char *name, size_t max_length) {
+    const void *end = std::memchr(name, '\0', max_length + 1);
+    if (end == nullptr) return NameProblem::kTooLong;
+    const size_t length = static_cast<size_t>(static_cast<const char *>(end) - name);
+    if (length > 0 && IsAnySeparator(name[0])) return NameProblem::kLeavesFolder;
+    if (length > 1 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':')
+        return NameProblem::kLeavesFolder;
+    size_t start = 0;
+    for (size_t i = 0; i <= length; ++i) {
+        if (i < length && !IsAnySeparator(name[i])) continue;
+        if (i - start == 2 && name[start] == '.' && name[start + 1] == '.') return NameProblem::kLeavesFolder;
+        start = i + 1;
+    }
+    return NameProblem::kNone;
+}
+
+bool AcceptRelativeName(const char *name, size_t max_length) {
+    const NameProblem problem = CheckRelativeName(name, max_length);
+    if (problem == NameProblem::kNone) return true;
+    // The name may lack its terminating zero: never print more than the buffer holds.
+    char line[512];
+    const int shown = static_cast<int>(max_length < 400 ? max_length : 400);
+    if (problem == NameProblem::kTooLong) {
+        std::snprintf(line, sizeof line, "File name too long :: %.*s", shown, name);
+        LogAtLevel(line, 1);
+        ShowMessageBox("Volantra Plugin Error", "File Name Too Long", "Check Log file for details");
+    } else {
+        std::snprintf(line, sizeof line, "File name outside the Volantra folder :: %.*s", shown, name);
+        LogAtLevel(line, 1);
+        ShowMessageBox("Volantra Plugin Error", "Invalid File Name", "Check Log file for details");
+    }
+    return false;
+}
+
+bool BuildFolderPath(const char *folder, const char *name, char *out, size_t out_size) {
+    const int length = std::snprintf(out, out_size, "%s%s", folder, name);
+    if (length >= 0 && static_cast<size_t>(length) < out_size) return true;
+    char line[512];
+    std::snprintf(line, sizeof line, "Path too long :: %.400s", name);
+    LogAtLevel(line, 1);
+    ShowMessageBox("Volantra Plugin Error", "File Name Too Long", "Check Log file for details");
+    return false;
+}

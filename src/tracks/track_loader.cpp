@@ -1,0 +1,201 @@
+#include "tracks/track_loader.h"
+
+#include <XPLMPlanes.h>
+#include <XPLMUtilities.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "config/bounded_text.h"
+#include "config/log.h"
+#include "config/settings.h"
+#include "platform/files.h"
+#include "playback/frame.h"
+#include "sets/set_file.h"
+#include "shell/plugin_state.h"
+#include "tracks/conversion.h"
+#include "tracks/file_names.h"
+#include "tracks/track_file.h"
+#include "ui/display_updates.h"
+#include "ui/message_box.h"
+#include "ui/track_displays.h"
+
+char slot_track_name[kSlotArraySize][kSlotNameSize];
+char slot_aircraft_path[kSlotArraySize][kSlotPathSize];
+char slot_aircraft_name[kSlotArraySize][kSlotNameSize];
+int32_t track_file_loaded = 0;
+
+namespace {
+
+constexpr int kPathSize = 512;
+constexpr const char *kErrorTitle = "Volantra Plugin Error";
+
+// Entry s points at slot s's model path once slot s was loaded; entry 0 stays empty.
+char *aircraft_path_table[kSlotArraySize + 1];
+char file_caption_text[kPathSize];
+
+bool IsTrackSlot(int32_t slot) {
+    return slot >= 1 && slot < slot_count && slot < kSlotArraySize;
+}
+
+void LogPath(const char *format, const char *path) {
+    char line[kPathSize + 64];
+    std::snprintf(line, sizeof line, format, path);
+    LogAtLevel(line, 1);
+}
+
+// The header's model path with the host's separators, refused when it would leave the
+// simulator's folder or not fit the slot's model path together with the simulator root.
+bool BuildModelPath(const FileHeader &header, char (&relative)[kSlotPathSize], char (&full)[kSlotPathSize]) {
+    if (!AcceptRelativeName(header.aircraft_path, kAircraftPathSize - 1)) return false;
+    std::memcpy(relative, header.aircraft_path, sizeof relative);
+    NormaliseSeparators(relative);
+    char root[kPathSize] = {};
+    XPLMGetSystemPath(root);
+    root[kPathSize - 1] = '\0';
+    return BuildFolderPath(root, relative, full, sizeof full);
+}
+
+bool ReportUnreadable(TrackFileStatus status) {
+    switch (status) {
+    case TrackFileStatus::kRead: return false;
+    case TrackFileStatus::kCannotOpen:
+        ShowMessageBox(kErrorTitle, "Unable to Load Data File", "Check that Volantra directory exists");
+        break;
+    case TrackFileStatus::kTooShort: ShowMessageBox(kErrorTitle, "Data File Too Short", "File may be corrupt"); break;
+    case TrackFileStatus::kTooLarge: ShowMessageBox(kErrorTitle, "Data File Too Large", "File may be corrupt"); break;
+    case TrackFileStatus::kReadFailed:
+        ShowMessageBox(kErrorTitle, "Unable to Load Data File", "File may be corrupt");
+        break;
+    }
+    return true;
+}
+
+// Old versions are brought up to date; false when the load cannot go on.
+bool ConvertOldVersions(const char *path) {
+    if (ReadTrackFileVersion(path) == 1) {
+        if (ConvertVersion1To2(path) == 0) {
+            ShowMessageBox("Volantra Plugin Info", "vld file failed to convert to new format", "File may be corrupt");
+            LogPath("%s did not convert, file may be corrupt", path);
+            // Its records are still 132 bytes long: reading them as 144 would garble them.
+            return false;
+        }
+        LogPath("%s converted", path);
+    }
+    if (ReadTrackFileVersion(path) == 2 &&
+        ConvertVersion2To3(path, settings.ConversionOverwritesExistingFile) == Version3Conversion::kWriteFailed) {
+        // The version 2 file is intact and still plays.
+        ShowMessageBox(kErrorTitle, "Unable to write converted Data File", "Check Log file for details");
+        LogPath("%s could not be written as version 3", path);
+    }
+    return true;
+}
+
+void RefreshDisplays(int32_t slot, const char *relative_model_path) {
+    ShowSlotMarks(slot);
+    ShowPageProgress();
+    ShowSlotLoaded(slot);
+    char copy[kSlotPathSize];
+    CopyBounded(copy, relative_model_path);
+    CopyBounded(slot_aircraft_name[slot], XPLMExtractFileAndPath(copy));
+    std::snprintf(file_caption_text, sizeof file_caption_text, "%s (%s)", slot_track_name[slot],
+                  slot_aircraft_name[slot]);
+    ShowTrackCaption(slot, file_caption_text);
+    CopyBounded(set_table[slot].track_name, slot_track_name[slot]);
+    EnableLoadFileButton(1);
+    EnableTransportControls(loaded[slot]);
+    EnableRowControls(slot, loaded[slot]);
+}
+
+}  // namespace
+
+void ClearSlotNames(int32_t slot) {
+    if (slot < 0 || slot >= kSlotArraySize) return;
+    slot_track_name[slot][0] = '\0';
+    slot_aircraft_name[slot][0] = '\0';
+}
+
+void NormaliseSeparators(char *path) {
+    const char separator = XPLMGetDirectorySeparator()[0];
+    for (char *c = path; *c != '\0'; ++c) {
+        if ((*c == '/' || *c == '\\' || *c == ':') && *c != separator) *c = separator;
+    }
+}
+
+int32_t AircraftModelDiffers(int32_t aircraft_index, const char *path) {
+    char file_name[256] = {};
+    char model_path[512] = {};
+    XPLMGetNthAircraftModel(aircraft_index, file_name, model_path);
+    model_path[sizeof model_path - 1] = '\0';
+    return std::strcmp(model_path, path) != 0 ? 1 : 0;
+}
+
+int32_t ReadTrackFile(const char *path, int32_t slot) {
+    if (!IsTrackSlot(slot)) return 0;
+    TrackData data;
+    if (ReportUnreadable(ReadTrackData(path, kRecordSize, data))) return 0;
+    if (data.records.empty()) {
+        ShowMessageBox(kErrorTitle, "Data File Holds No Frame Records", "File may be corrupt");
+        return 0;
+    }
+    char relative[kSlotPathSize];
+    char full[kSlotPathSize];
+    if (!BuildModelPath(data.header, relative, full)) return 0;
+
+    const auto count = static_cast<int32_t>(data.records.size());
+    track_header[slot] = data.header;
+    track_records[slot] = std::move(data.records);
+    last_frame[slot] = count - 1;
+    SetMarkIn(slot, 1);
+    SetMarkOut(slot, count - 1);
+    track_version[slot] = track_header[slot].file_version;
+    loaded[slot] = 1;
+    PrepareFrames(slot);
+    track_file_loaded = 1;
+    return 1;
+}
+
+int32_t LoadTrackIntoSlot(const char *name, int32_t slot) {
+    if (!IsTrackSlot(slot)) return 0;
+    char dialog_name[kTrackNameSize];
+    if (name == nullptr || name[0] == '\0') {
+        ReadFileDialogName(dialog_name, sizeof dialog_name);
+        CopyBounded(set_table[slot].track_name, dialog_name);
+        name = dialog_name;
+    }
+    if (!AcceptRelativeName(name, kMaxTrackNameLength)) return 0;
+    char path[kPathSize];
+    if (!BuildFolderPath(plugin_folder_path, name, path, sizeof path)) return 0;
+    if (!ConvertOldVersions(path)) return 0;
+    if (ReadTrackFile(path, slot) == 0) return 0;
+
+    char relative[kSlotPathSize];
+    BuildModelPath(track_header[slot], relative, slot_aircraft_path[slot]);
+    CopyBounded(slot_track_name[slot], name);
+    RefreshAircraftCount();
+    aircraft_path_table[slot] = slot_aircraft_path[slot];
+
+    FILE *model = OpenRegularFile(slot_aircraft_path[slot], "r");
+    if (model == nullptr) {
+        LogAtLevel("Aircraft Not Found", 1);
+        LogAtLevel(slot_aircraft_path[slot], 1);
+        ShowMessageBox(kErrorTitle, "Aircraft Not Found", "Check Log file for details");
+        loaded[slot] = 0;
+        EnableTransportControls(0);
+        EnableRowControls(slot, 0);
+        ShowSlotLoaded(slot);
+        return 0;
+    }
+    std::fclose(model);
+
+    if (XPLMAcquirePlanes(aircraft_path_table, nullptr, nullptr) != 0) {
+        char line[kPathSize + 64];
+        std::snprintf(line, sizeof line, "Load Data File :: Aircraft Index = %d, AircraftPath = %s", slot,
+                      slot_aircraft_path[slot]);
+        LogAtLevel(line, 3);
+        if (AircraftModelDiffers(slot, slot_aircraft_path[slot]) != 0)
+            XPLMSetAircraftModel(slot, slot_aircraft_path[slot]);
+    }
+    RefreshDisplays(slot, relative);
+    return 1;
+}
