@@ -121,13 +121,14 @@ std::vector<Module> loadAll(const std::string &root, std::vector<std::string> &r
             dlclose(handle);
             continue;
         }
-        module.info.id = nextId++;
+        module.info.id = nextId;
         module.info.path = path;
         module.info.enabled = false;
         if (!startModule(module, name, report)) {
             dlclose(handle);
             continue;
         }
+        ++nextId;  // the id of a module that failed to start goes to the next
         modules.push_back(std::move(module));
     }
     return modules;
