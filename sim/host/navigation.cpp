@@ -33,18 +33,20 @@ std::optional<double> number(const std::string &text) {
 }
 
 std::optional<Airport> parse(const std::string &line) {
-    std::vector<std::string> fields;
-    std::stringstream in(line);
-    for (std::string field; std::getline(in, field, ',');) fields.push_back(trim(field));
-    if (fields.size() < 5) return std::nullopt;
-    const size_t n = fields.size();
-    std::string name = fields[1];
-    for (size_t i = 2; i + 3 < n; ++i) name += "," + fields[i];
-    const auto latitude = number(fields[n - 3]);
-    const auto longitude = number(fields[n - 2]);
-    const auto elevation = number(fields[n - 1]);
-    if (fields[0].empty() || !latitude || !longitude || !elevation) return std::nullopt;
-    return Airport{fields[0], trim(name), *latitude, *longitude, *elevation};
+    std::vector<size_t> commas;
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == ',') commas.push_back(i);
+    if (commas.size() < 4) return std::nullopt;
+    // The name runs from the first comma to the third comma from the end.
+    const size_t n = commas.size();
+    auto field = [&](size_t from, size_t to) { return trim(line.substr(from + 1, to - from - 1)); };
+    const std::string id = trim(line.substr(0, commas[0]));
+    const std::string name = field(commas[0], commas[n - 3]);
+    const auto latitude = number(field(commas[n - 3], commas[n - 2]));
+    const auto longitude = number(field(commas[n - 2], commas[n - 1]));
+    const auto elevation = number(field(commas[n - 1], line.size()));
+    if (id.empty() || !latitude || !longitude || !elevation) return std::nullopt;
+    return Airport{id, name, *latitude, *longitude, *elevation};
 }
 
 }  // namespace

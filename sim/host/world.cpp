@@ -16,11 +16,12 @@ constexpr const char *kZulu = "sim/time/zulu_time_sec";
 constexpr double kSecondsPerDay = 86400.0;
 
 struct Zulu {
-    double atStart;     // zulu time at sim time 0 of the current run of the clock
-    double lastWritten;
+    double atStart;      // zulu time at sim time 0, as the clock now runs
+    double lastWritten;  // what advance() last wrote, to notice writes of others
+    double writtenAt;    // the sim time of that write
 };
 
-Zulu zulu{0, 0};
+Zulu zulu{0, 0, 0};
 
 }  // namespace
 
@@ -39,16 +40,19 @@ void setUserPosition(double latitude, double longitude, double elevation, double
 
 void advance() {
     const double stored = datarefs::get(kZulu);
-    if (stored != zulu.lastWritten) zulu.atStart = stored - simTime();
+    // A value written since the last frame held at that frame's time.
+    if (stored != zulu.lastWritten) zulu.atStart = stored - zulu.writtenAt;
     const double now = std::fmod(zulu.atStart + simTime(), kSecondsPerDay);
     datarefs::set(kZulu, now);
     zulu.lastWritten = datarefs::get(kZulu);
+    zulu.writtenAt = simTime();
 }
 
 void reset() {
     zulu.atStart = config().zuluStartSeconds;
     datarefs::set(kZulu, zulu.atStart);
     zulu.lastWritten = datarefs::get(kZulu);
+    zulu.writtenAt = 0;
     const HostConfig &c = config();
     setUserPosition(c.referenceLatitude, c.referenceLongitude, c.referenceElevation, 0.0);
     planes::reset();

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "host/plugins.h"
 #include "host_fixture.h"
 
 namespace xpsim::testing {
@@ -143,6 +144,22 @@ TEST_F(ProcessingTest, LoopsAreIdentifiedByCallbackAndRefcon) {
     runFrames(2);
     EXPECT_TRUE(a.frames.empty());
     EXPECT_EQ(b.frames, (std::vector<int>{1, 2}));
+}
+
+float rememberCaller(float, float, int, void *refcon) {
+    *static_cast<XPLMPluginID *>(refcon) = plugins::current();
+    return 0.0f;
+}
+
+TEST_F(ProcessingTest, CallbacksRunAsThePluginThatRegisteredThem) {
+    XPLMPluginID seen = XPLM_NO_PLUGIN_ID;
+    {
+        plugins::CallingPlugin calling(4);
+        XPLMRegisterFlightLoopCallback(rememberCaller, -1.0f, &seen);
+    }
+    runFrames(1);
+    EXPECT_EQ(seen, 4);
+    EXPECT_EQ(plugins::current(), XPLM_NO_PLUGIN_ID);
 }
 
 }  // namespace
