@@ -115,8 +115,11 @@ void XPLMRegisterFlightLoopCallback(XPLMFlightLoop_f inFlightLoop, float inInter
     if (!inFlightLoop) return;
     const double now = xpsim::simTime();
     const int cycle = xpsim::frameNumber();
-    auto loop = std::make_unique<FlightLoop>(FlightLoop{
-        inFlightLoop, inRefcon, xpsim::plugins::current(), false, false, 0, 0, now, cycle});
+    auto loop = std::make_unique<FlightLoop>(FlightLoop{.callback = inFlightLoop,
+                                                        .refcon = inRefcon,
+                                                        .owner = xpsim::plugins::current(),
+                                                        .lastCallTime = now,
+                                                        .lastCallCycle = cycle});
     schedule(*loop, inInterval, now, cycle);
     state().loops.push_back(std::move(loop));
 }
