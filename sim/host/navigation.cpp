@@ -117,7 +117,8 @@ XPLMNavRef XPLMFindLastNavAidOfType(XPLMNavType inType) {
                                                           : XPLM_NAV_NOT_FOUND;
 }
 
-// With a latitude and a longitude the nearest match (the first met on equal distances);
+// Fragments filter by substring (case-sensitive). With a latitude and a longitude the nearest
+// match (the first met on equal distances);
 // otherwise the last match.
 XPLMNavRef XPLMFindNavAid(const char *inNameFragment, const char *inIDFragment, float *inLat,
                           float *inLon, int * /*inFrequency*/, XPLMNavType inType) {
