@@ -118,8 +118,7 @@ XPLMNavRef XPLMFindLastNavAidOfType(XPLMNavType inType) {
 }
 
 // Fragments filter by substring (case-sensitive). With a latitude and a longitude the nearest
-// match (the first met on equal distances);
-// otherwise the last match.
+// match (the first met on equal distances); otherwise the last match.
 XPLMNavRef XPLMFindNavAid(const char *inNameFragment, const char *inIDFragment, float *inLat,
                           float *inLon, int * /*inFrequency*/, XPLMNavType inType) {
     const bool nearest = inLat && inLon;
