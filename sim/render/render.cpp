@@ -99,7 +99,6 @@ void drawFrame() {
     }
     drawScene();
     drawCockpit();
-    if (haveContext) glFinish();
 }
 
 Image::Pixel Image::at(int x, int y) const {
@@ -114,6 +113,7 @@ bool capture(Image &image) {
     image.width = display::kScreenWidth;
     image.height = display::kScreenHeight;
     image.rgb.assign(size_t(image.width) * image.height * 3, 0);
+    glFinish();
     std::vector<unsigned char> bottomUp(image.rgb.size());
     context::bindScreen();
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
