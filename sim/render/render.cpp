@@ -42,8 +42,7 @@ void drawOwn(Own own, const view::Matrices &matrices) {
     if (own == Own::airplanes) scene::drawAirplanes(matrices);
 }
 
-void drawScene() {
-    const view::Matrices matrices = view::current();
+void drawScene(const view::Matrices &matrices) {
     auto reset = [&] {
         if (haveContext) state::reset(matrices.projection, matrices.modelview, true);
     };
@@ -92,12 +91,12 @@ bool init(bool useOpenGL) {
 bool available() { return haveContext; }
 
 void drawFrame() {
+    const view::Matrices matrices = view::current();
     if (haveContext) {
-        context::bindScreen();
-        glDepthMask(GL_TRUE);
-        scene::clear();
+        state::reset(matrices.projection, matrices.modelview, true);
+        scene::clear(matrices);
     }
-    drawScene();
+    drawScene(matrices);
     drawCockpit();
 }
 

@@ -179,18 +179,43 @@ void light(const view::Matrices &view) {
 
 }  // namespace
 
-void clear() {
-    glClearColor(kSky[0], kSky[1], kSky[2], 1);
+void clear(const view::Matrices &view) {
+    glClearColor(kHorizon[0], kHorizon[1], kHorizon[2], 1);
     glClearDepth(1);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    // The horizon lies where a far point of the ground straight ahead is seen.
+    double ahead[2] = {view.target.x - view.eye.x, view.target.z - view.eye.z};
+    const double length = std::hypot(ahead[0], ahead[1]);
+    if (length > 0) ahead[0] /= length, ahead[1] /= length;
+    else ahead[0] = 0, ahead[1] = -1;
+    double x, horizon = 0;
+    view::project(view.projection, view.modelview,
+                  {view.eye.x + ahead[0] * kGroundExtent, 0, view.eye.z + ahead[1] * kGroundExtent},
+                  x, horizon);
+    horizon = std::clamp(horizon, 0.0, double(display::kScreenHeight));
+
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixd(view::screenOrtho().data());
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glBegin(GL_QUADS);
+    glColor3fv(kHorizon);
+    glVertex2d(0, horizon);
+    glVertex2d(display::kScreenWidth, horizon);
+    glColor3fv(kZenith);
+    glVertex2d(display::kScreenWidth, display::kScreenHeight);
+    glVertex2d(0, display::kScreenHeight);
+    glEnd();
 }
 
 void drawTerrain(const view::Matrices &view) {
     const double cx = std::round(view.target.x / kMajorGridStep) * kMajorGridStep;
     const double cz = std::round(view.target.z / kMajorGridStep) * kMajorGridStep;
 
-    const float fogColour[4] = {kSky[0], kSky[1], kSky[2], 1};
+    const float fogColour[4] = {kHorizon[0], kHorizon[1], kHorizon[2], 1};
     glFogi(GL_FOG_MODE, GL_LINEAR);
     glFogfv(GL_FOG_COLOR, fogColour);
     glFogf(GL_FOG_START, 4000);
@@ -198,8 +223,8 @@ void drawTerrain(const view::Matrices &view) {
     glEnable(GL_FOG);
     glDepthMask(GL_FALSE);  // the ground never hides what the plug-ins draw on it
 
-    // Fog is worked out at the vertices: the ground goes in tiles and the lines in steps, so
-    // that the near ground is not coloured by its far corners.
+    // Fog and the grid's fading are worked out at the vertices: the ground goes in tiles and
+    // the lines in steps, so that the near ground is not coloured by its far corners.
     glColor3fv(kGround);
     glBegin(GL_QUADS);
     for (double x = -kGroundExtent; x < kGroundExtent; x += kGroundTile)
@@ -211,15 +236,23 @@ void drawTerrain(const view::Matrices &view) {
         }
     glEnd();
 
+    // The grid thins out into the ground with distance, further when seen from higher up.
+    const double fadeStart = std::max(2000.0, 5 * view.eye.y), fadeEnd = 3 * fadeStart;
+    auto lineVertex = [&](const float *colour, double x, double z) {
+        const double distance = std::hypot(x - view.eye.x, z - view.eye.z);
+        const float f = float(std::clamp((distance - fadeStart) / (fadeEnd - fadeStart), 0.0, 1.0));
+        glColor3f(colour[0] + (kGround[0] - colour[0]) * f, colour[1] + (kGround[1] - colour[1]) * f,
+                  colour[2] + (kGround[2] - colour[2]) * f);
+        glVertex3d(x, 0, z);
+    };
     glBegin(GL_LINES);
     for (double d = -kGridExtent; d <= kGridExtent; d += kGridStep) {
-        const bool major = std::fmod(std::fabs(d), kMajorGridStep) == 0;
-        glColor3fv(major ? kMajorLine : kMinorLine);
+        const float *colour = std::fmod(std::fabs(d), kMajorGridStep) == 0 ? kMajorLine : kMinorLine;
         for (double s = -kGridExtent; s < kGridExtent; s += kGridStep) {
-            glVertex3d(cx + d, 0, cz + s);
-            glVertex3d(cx + d, 0, cz + s + kGridStep);
-            glVertex3d(cx + s, 0, cz + d);
-            glVertex3d(cx + s + kGridStep, 0, cz + d);
+            lineVertex(colour, cx + d, cz + s);
+            lineVertex(colour, cx + d, cz + s + kGridStep);
+            lineVertex(colour, cx + s, cz + d);
+            lineVertex(colour, cx + s + kGridStep, cz + d);
         }
     }
     glEnd();

@@ -4,9 +4,11 @@
 
 namespace xpsim::render::scene {
 
-constexpr float kSky[3] = {0.55f, 0.73f, 0.92f};
+// The sky grades from the zenith to the horizon; distant ground fades into the horizon's colour.
+constexpr float kZenith[3] = {0.32f, 0.54f, 0.86f};
+constexpr float kHorizon[3] = {0.74f, 0.83f, 0.93f};
 
-void clear();
+void clear(const view::Matrices &view);
 // The ground and its grid around the point the camera looks at.
 void drawTerrain(const view::Matrices &view);
 // The user's aircraft and the multiplayer aircraft at their datarefs.
