@@ -22,7 +22,8 @@ bool IsSeparator(char c) {
 int32_t ConvertVersion1To2(const char *path) {
     TrackData data;
     if (ReadTrackData(path, kVersion1RecordSize, data) != TrackFileStatus::kRead) return 0;
-    // The reader left the world fields and the lights version 1 lacks at 0.
+    // The lights version 1 lacks were left 0 by the reader; its world fields carry nothing.
+    for (FrameRecord &record : data.records) record.latitude = record.longitude = record.altitude = 0.0;
     const FileHeader header = ConvertedHeader(data.header, 2);
     return WriteTrackData(path, header, data.records.data(), data.records.size()) ? 1 : 0;
 }

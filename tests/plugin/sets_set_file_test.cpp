@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "file_test_support.h"
+#include "sets/set_file.h"
+
+namespace {
+
+using namespace file_test_support;
+
+class SetFileTest : public PluginFilesTest {
+protected:
+    static std::string TableBytes() { return std::string(reinterpret_cast<const char *>(set_table), sizeof set_table); }
+    static SetEntry Entry(const char *name, int32_t offset, int32_t loaded_flag, int32_t in, int32_t out, int32_t looped) {
+        SetEntry entry{};
+        entry.in_use = 1;
+        std::snprintf(entry.track_name, sizeof entry.track_name, "%s", name);
+        entry.offset = offset;
+        entry.loaded = loaded_flag;
+        entry.mark_in = in;
+        entry.mark_out = out;
+        entry.loop = looped;
+        return entry;
+    }
+    int32_t loadSet(const std::string &name) { return LoadSetFile(inFolder(name).c_str()); }
+    void apply(SetCaller caller) {
+        xpsim::plugins::CallingPlugin calling(test_support::kPluginId);
+        ApplySetTable(caller);
+    }
+};
+
+TEST_F(SetFileTest, SavedSetLoadsBackByteForByte) {
+    // Entries of slots that are not loaded, entry 0 and the reserved bytes go out as they are.
+    for (int s = 0; s < kSetEntryCount; ++s) {
+        set_table[s] = Entry(("track" + std::to_string(s) + ".vld").c_str(), 100 + s, 0, s, 2 * s, s & 1);
+        for (int b = 0; b < 20; ++b) set_table[s].reserved[b] = static_cast<uint8_t>(s * 20 + b);
+    }
+    set_table[7].in_use = 0;
+    for (const int s : {2, 5}) {
+        loaded[s] = 1;
+        frame_position[s] = 40 + s;
+        mark_in[s] = 3;
+        mark_out[s] = 30;
+        loop[s] = 1;
+    }
+    loaded[7] = 1;
+    SaveSetFile(inFolder("evening.vls").c_str());
+
+    std::string expected = TableBytes();
+    ASSERT_EQ(expected.size(), 6000u);
+    const std::string saved = ReadBytes(folder() / "evening.vls");
+    EXPECT_TRUE(saved == expected);
+    EXPECT_EQ(set_table[5].offset, 45);
+    EXPECT_EQ(set_table[5].loop, 1);
+    EXPECT_EQ(set_table[7].in_use, 1);
+    EXPECT_EQ(set_table[4].loaded, 0);
+    EXPECT_EQ(set_table[4].offset, 104);
+    EXPECT_TRUE(logHas("Create Set File :: Set Created :- " + inFolder("evening.vls") + "\n"
+                       "Create Set File :: Aircraft = (2) :: Offset = 42 ***\n"
+                       "Create Set File :: Aircraft = (5) :: Offset = 45 ***\n"));
+
+    ZeroSetTable();
+    ASSERT_EQ(loadSet("evening.vls"), 1);
+    EXPECT_TRUE(TableBytes() == saved);
+    EXPECT_STREQ(last_loaded_set, "evening.vls");
+}
+
+TEST_F(SetFileTest, ShortFileFillsTheTableFromItsStartAndZeroesPartialEntries) {
+    std::string bytes;
+    for (int s = 0; s < 3; ++s) bytes += BytesOf(Entry("a.vld", 1, 1, 1, 2, 0));
+    bytes += BytesOf(Entry("partial.vld", 1, 1, 1, 2, 0)).substr(0, 150);
+    WriteBytes(folder() / "short.vls", bytes);
+    set_table[10] = Entry("stale.vld", 1, 1, 1, 2, 0);
+    ASSERT_EQ(loadSet("short.vls"), 1);
+    EXPECT_STREQ(set_table[2].track_name, "a.vld");
+    const std::string zero(sizeof(SetEntry), '\0');
+    for (int s = 3; s < kSetEntryCount; ++s) EXPECT_EQ(BytesOf(set_table[s]), zero) << s;
+}
+
+TEST_F(SetFileTest, SetsThatCannotBeOpenedLeaveTheTableAlone) {
+    fs::create_directory(folder() / "folder.vls");
+    set_table[1] = Entry("kept.vld", 1, 1, 1, 2, 0);
+    for (const char *name : {"missing.vls", "folder.vls", ""}) {
+        StartLog();
+        EXPECT_EQ(loadSet(name), 0) << name;
+        EXPECT_TRUE(logHas(Notification("Volantra Plugin Error", "Unable to Load Set File", "Check that Volantra directory exists")))
+            << name;
+        EXPECT_STREQ(set_table[1].track_name, "kept.vld");
+    }
+}
+
+TEST_F(SetFileTest, FailedSaveLeavesTheOldSetAndTheTableIntact) {
+    const std::string old(6000, '\x11');
+    WriteBytes(folder() / "old.vls", old);
+    set_table[3] = Entry("x.vld", 0, 0, 0, 0, 0);
+    loaded[3] = 1;
+    frame_position[3] = 77;
+    {
+        FileSizeLimit limit(3000);
+        SaveSetFile(inFolder("old.vls").c_str());
+    }
+    EXPECT_TRUE(ReadBytes(folder() / "old.vls") == old);
+    EXPECT_EQ(set_table[3].offset, 0);
+    EXPECT_TRUE(logHas(Notification("Volantra Plugin Error", "Unable to create Set File.", "Check that Volantra directory exists")));
+    EXPECT_FALSE(logHas("Set Created"));
+}
+
+TEST_F(SetFileTest, OnlyEntriesWithATerminatedNonEmptyNameAreInUse) {
+    set_table[1] = Entry("a.vld", 0, 1, 0, 0, 0);
+    set_table[2] = Entry("", 0, 1, 0, 0, 0);
+    set_table[3] = Entry("a.vld", 0, 1, 0, 0, 0);
+    std::memset(set_table[3].track_name, 'x', sizeof set_table[3].track_name);
+    set_table[4] = Entry("a.vld", 0, 1, 0, 0, 0);
+    set_table[4].in_use = 0;
+    EXPECT_TRUE(SetEntryInUse(1));
+    EXPECT_FALSE(SetEntryInUse(2));
+    EXPECT_FALSE(SetEntryInUse(3));
+    EXPECT_FALSE(SetEntryInUse(4));
+    EXPECT_FALSE(SetEntryInUse(20));
+
+    writeTrack("a.vld", 3, 4);
+    apply(SetCaller::LoadSetFile);
+    EXPECT_EQ(track_records[1].size(), 4u);
+    for (const int s : {2, 3, 4}) {
+        EXPECT_TRUE(track_records[s].empty()) << s;
+        EXPECT_EQ(loaded[s], 0) << s;
+    }
+}
+
+TEST_F(SetFileTest, ApplyingSetsStartFramesMarksAndFlags) {
+    writeTrack("ten.vld", 3, 11);  // last_frame 10
+    const struct {
+        int32_t offset, start;
+    } starts[] = {{0, 1}, {-5, 1}, {4, 4}, {10, 10}, {11, 9}, {5000, 9}};
+    for (const auto &c : starts) {
+        ZeroSetTable();
+        set_table[2] = Entry("ten.vld", c.offset, 0, 3, 7, 1);
+        StartLog();
+        apply(SetCaller::AutoStart);
+        EXPECT_EQ(frame_position[2], c.start) << c.offset;
+        EXPECT_EQ(record_index[2], c.start) << c.offset;
+        EXPECT_EQ(loaded[2], 0) << "the entry's loaded flag wins";
+        EXPECT_EQ(mark_in[2], 3);
+        EXPECT_EQ(mark_out[2], 7);
+        EXPECT_EQ(loop[2], 1);
+        EXPECT_TRUE(logHas("Auto Start :: Aircraft = (2) ten.vld :: Offset = " + std::to_string(c.start) + "\n"))
+            << log();
+    }
+    ZeroSetTable();
+    set_table[2] = Entry("ten.vld", 3, 1, 1, 10, 0);
+    StartLog();
+    apply(SetCaller::LoadSetFile);
+    EXPECT_TRUE(logHas("Load Set File :: Aircraft = (2) ten.vld :: Offset = 3\n"));
+    EXPECT_EQ(loaded[2], 1);
+}
+
+TEST_F(SetFileTest, FileNameIsThePartAfterTheLastSeparator) {
+    char out[32] = "unchanged";
+    EXPECT_EQ(ExtractFileName("a/b/KSFO.vls", out, sizeof out), 1);
+    EXPECT_STREQ(out, "KSFO.vls");
+    std::strcpy(out, "unchanged");
+    EXPECT_EQ(ExtractFileName("KSFO.vls", out, sizeof out), 0);
+    EXPECT_STREQ(out, "unchanged");
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "file_test_support.h"
+#include "host/world.h"
+#include "sets/set_file.h"
+#include "tracks/track_loader.h"
+
+namespace {
+
+using namespace file_test_support;
+using test_support::NumberedRecords;
+
+class LoadingTest : public PluginFilesTest {
+protected:
+    int32_t load(const std::string &name, int32_t slot) {
+        xpsim::plugins::CallingPlugin calling(test_support::kPluginId);
+        return LoadTrackIntoSlot(name.c_str(), slot);
+    }
+    std::string modelPath() const { return xpsim::rootFolder() + test_support::kAircraftPath; }
+};
+
+TEST_F(LoadingTest, TrackOfNRecordsFillsTheSlotAndSetsTheModel) {
+    writeTrack("five.vld", 3, 5);
+    ASSERT_EQ(load("five.vld", 4), 1);
+    EXPECT_EQ(track_records[4].size(), 5u);
+    EXPECT_EQ(BytesOf(track_records[4][3]), BytesOf(test_support::NumberedRecord(3)));
+    EXPECT_EQ(last_frame[4], 4);
+    EXPECT_EQ(mark_in[4], 1);
+    EXPECT_EQ(mark_out[4], 4);
+    EXPECT_EQ(loaded[4], 1);
+    EXPECT_EQ(track_version[4], 3);
+    EXPECT_EQ(track_file_loaded, 1);
+    EXPECT_STREQ(slot_track_name[4], "five.vld");
+    EXPECT_EQ(slot_aircraft_path[4], modelPath());
+    EXPECT_STREQ(slot_aircraft_name[4], "Glider.acf");
+    EXPECT_STREQ(set_table[4].track_name, "five.vld");
+    EXPECT_EQ(xpsim::world::aircraftModel(4), modelPath());
+    EXPECT_TRUE(logHas("Load Data File :: Aircraft Index = 4, AircraftPath = " + modelPath()));
+}
+
+TEST_F(LoadingTest, ModelPathWithForeignSeparatorsIsFound) {
+    for (const char *aircraft : {"Aircraft\\Test\\Glider.acf", "Aircraft:Test:Glider.acf"}) {
+        WriteBytes(folder() / "foreign.vld", TrackBytes(Header(3, aircraft), NumberedRecords(2)));
+        EXPECT_EQ(load("foreign.vld", 2), 1) << aircraft;
+        EXPECT_EQ(slot_aircraft_path[2], modelPath()) << aircraft;
+    }
+}
+
+TEST_F(LoadingTest, Version1FileIsConvertedTwiceAndPlaysAsVersion3OrAs2) {
+    for (const int32_t overwrite : {1, 0}) {
+        settings.ConversionOverwritesExistingFile = overwrite;
+        fs::remove(folder() / "old_V3.vld");
+        WriteBytes(folder() / "old.vld", TrackBytes(Header(1), NumberedRecords(6), kVersion1RecordSize));
+        StartLog();
+        ASSERT_EQ(load("old.vld", 1), 1);
+        EXPECT_EQ(track_version[1], overwrite ? 3 : 2);
+        EXPECT_EQ(last_frame[1], 5);
+        EXPECT_EQ(fs::exists(folder() / "old_V3.vld"), overwrite == 0);
+        EXPECT_EQ(ReadTrackFileVersion(inFolder("old.vld").c_str()), overwrite ? 3 : 2);
+        EXPECT_TRUE(logHas(inFolder("old.vld") + " converted\n"));
+    }
+}
+
+TEST_F(LoadingTest, RefusedFilesLeaveTheSlotExactlyAsItWas) {
+    const std::string long_name(255, 'n');
+    const std::string unterminated(kAircraftPathSize, 'p');
+    WriteBytes(folder() / "header.vld", BytesOf(Header(3)));
+    WriteBytes(folder() / "short.vld", BytesOf(Header(3)).substr(0, 100));
+    WriteBytes(folder() / "escaping.vld", TrackBytes(Header(3, "../../outside/Glider.acf"), NumberedRecords(3)));
+    WriteBytes(folder() / "absolute.vld", TrackBytes(Header(3, "/etc/Glider.acf"), NumberedRecords(3)));
+    FileHeader long_model = Header(3);
+    std::memcpy(long_model.aircraft_path, unterminated.data(), unterminated.size());
+    WriteBytes(folder() / "longmodel.vld", TrackBytes(long_model, NumberedRecords(3)));
+    fs::create_directory(folder() / "folder.vld");
+    WriteBytes(root_.pluginFolder().parent_path() / "outside.vld", TrackBytes(Header(3), NumberedRecords(3)));
+
+    const struct {
+        std::string name;
+        const char *statement;
+    } cases[] = {
+        {"missing.vld", "Unable to Load Data File, Message 2 = Check that Volantra directory exists"},
+        {"folder.vld", "Unable to Load Data File, Message 2 = Check that Volantra directory exists"},
+        {"", "Unable to Load Data File, Message 2 = Check that Volantra directory exists"},
+        {"header.vld", "Data File Holds No Frame Records"},
+        {"short.vld", "Data File Too Short"},
+        {"../outside.vld", "Invalid File Name"},
+        {"sub/../../outside.vld", "Invalid File Name"},
+        {"/etc/outside.vld", "Invalid File Name"},
+        {"C:\\outside.vld", "Invalid File Name"},
+        {long_name, "File Name Too Long"},
+        {"escaping.vld", "Invalid File Name"},
+        {"absolute.vld", "Invalid File Name"},
+        {"longmodel.vld", "File Name Too Long"},
+    };
+    writeTrack("good.vld", 3, 7);
+    ASSERT_EQ(load("good.vld", 3), 1);
+    mark_in[3] = 2;
+    frame_position[3] = 4;
+    const std::string records = std::string(reinterpret_cast<const char *>(track_records[3].data()), 7 * sizeof(FrameRecord));
+    const std::string header = BytesOf(track_header[3]);
+    for (const auto &c : cases) {
+        StartLog();
+        EXPECT_EQ(load(c.name, 3), 0) << c.name;
+        EXPECT_TRUE(logHas(std::string("Title = Volantra Plugin Error, Message 1 = ") + c.statement)) << c.name << "\n" << log();
+        ASSERT_EQ(track_records[3].size(), 7u) << c.name;
+        EXPECT_EQ(std::string(reinterpret_cast<const char *>(track_records[3].data()), 7 * sizeof(FrameRecord)), records);
+        EXPECT_EQ(BytesOf(track_header[3]), header) << c.name;
+        EXPECT_EQ(last_frame[3], 6);
+        EXPECT_EQ(mark_in[3], 2);
+        EXPECT_EQ(frame_position[3], 4);
+        EXPECT_EQ(loaded[3], 1);
+        EXPECT_STREQ(slot_track_name[3], "good.vld");
+    }
+}
+
+TEST_F(LoadingTest, FailedVersion1ConversionStopsTheLoad) {
+    const std::string v1 = TrackBytes(Header(1), NumberedRecords(4), kVersion1RecordSize);
+    WriteBytes(folder() / "old.vld", v1);
+    fs::create_directory(folder() / "old.vld.tmp");
+    EXPECT_EQ(load("old.vld", 2), 0);
+    EXPECT_TRUE(logHas(Notification("Volantra Plugin Info", "vld file failed to convert to new format", "File may be corrupt")));
+    EXPECT_TRUE(logHas(inFolder("old.vld") + " did not convert, file may be corrupt\n"));
+    EXPECT_TRUE(track_records[2].empty());
+    EXPECT_EQ(track_file_loaded, 0);
+    EXPECT_TRUE(ReadBytes(folder() / "old.vld") == v1);
+}
+
+TEST_F(LoadingTest, FailedVersion3WriteIsReportedAndTheVersion2FilePlays) {
+    writeTrack("two.vld", 2, 4);
+    fs::create_directory(folder() / "two_V3.vld.tmp");
+    settings.ConversionOverwritesExistingFile = 0;
+    EXPECT_EQ(load("two.vld", 2), 1);
+    EXPECT_TRUE(logHas(Notification("Volantra Plugin Error", "Unable to write converted Data File", "Check Log file for details")));
+    EXPECT_TRUE(logHas(inFolder("two.vld") + " could not be written as version 3\n"));
+    EXPECT_EQ(track_version[2], 2);
+}
+
+TEST_F(LoadingTest, MissingModelKeepsTheRecordsButTakesTheSlotOutOfPlayback) {
+    WriteBytes(folder() / "nomodel.vld", TrackBytes(Header(3, "Aircraft/None/Missing.acf"), NumberedRecords(3)));
+    EXPECT_EQ(load("nomodel.vld", 5), 0);
+    EXPECT_EQ(track_records[5].size(), 3u);
+    EXPECT_EQ(loaded[5], 0);
+    const std::string missing = xpsim::rootFolder() + "Aircraft/None/Missing.acf";
+    EXPECT_TRUE(logHas("Aircraft Not Found\n" + missing + "\n"));
+    EXPECT_TRUE(logHas(Notification("Volantra Plugin Error", "Aircraft Not Found", "Check Log file for details")));
+    EXPECT_EQ(xpsim::world::aircraftModel(5).find("Missing"), std::string::npos);
+}
+
+TEST_F(LoadingTest, OnlyTrackSlotsAreLoaded) {
+    writeTrack("five.vld", 3, 5);
+    const std::string user_model = xpsim::world::aircraftModel(0);
+    for (const int32_t slot : {0, -1, 20, 25}) {
+        EXPECT_EQ(load("five.vld", slot), 0) << slot;
+    }
+    ReadSimulatorVersion();
+    xpsim::config().xplaneVersion = 849;
+    ReadSimulatorVersion();
+    EXPECT_EQ(load("five.vld", 10), 0) << "beyond the last slot of an old simulator";
+    EXPECT_EQ(load("five.vld", 9), 1);
+    for (const int32_t slot : {0, 10}) EXPECT_TRUE(track_records[slot].empty()) << slot;
+    EXPECT_EQ(xpsim::world::aircraftModel(0), user_model);
+    EXPECT_EQ(track_file_loaded, 1);
+}
+
+TEST_F(LoadingTest, ModelComparisonIsExactToTheByte) {
+    writeTrack("five.vld", 3, 5);
+    ASSERT_EQ(load("five.vld", 6), 1);
+    EXPECT_EQ(AircraftModelDiffers(6, modelPath().c_str()), 0);
+    EXPECT_EQ(AircraftModelDiffers(6, (modelPath() + "x").c_str()), 1);
+}
+
+}  // namespace
