@@ -120,7 +120,7 @@ TEST_F(XpsimRun, AFailingCommandEndsTheRunWithItsNumber) {
     EXPECT_TRUE(contains(output_, "line 2: click-caption: no visible widget with the caption \" Nowhere\""))
         << output_;
     EXPECT_FALSE(contains(output_, "not reached"));
-    EXPECT_TRUE(contains(TestRoot::read(root_.path() / "Log.txt"), "Test Module: stop after")) << "still shut down";
+    EXPECT_TRUE(contains(TestRoot::read(root_.path() / "Log.txt"), "Test Module: stop in Test after")) << "still shut down";
 }
 
 TEST_F(XpsimRun, WritesTheTraceOfTheFramesItRan) {
@@ -138,7 +138,7 @@ TEST_F(XpsimRun, RunsSecondsWithoutAScript) {
               0)
         << output;
     const std::string log = root_.log();
-    EXPECT_TRUE(contains(log, "Test Module: disable\nTest Module: stop after")) << log;
+    EXPECT_TRUE(contains(log, "Test Module: disable in Test\nTest Module: stop in Test after")) << log;
     EXPECT_TRUE(contains(output, "xpsim: log ")) << output;
 }
 

@@ -76,7 +76,7 @@ TEST(Loader, StartsAndEnablesAGoodModuleAndReportsTheBadOnesByName) {
     for (const std::string &line : report) EXPECT_TRUE(contains(log, "xpsim: " + line)) << line;
     EXPECT_EQ(logLines(root, "Refusing Module: "), std::vector<std::string>{"start"});
     EXPECT_TRUE(logLines(root, "Incomplete Module: ").empty());
-    EXPECT_EQ(logLines(root, "Test Module: ").front(), "start");
+    EXPECT_EQ(logLines(root, "Test Module: ").front(), "start in Test");
 }
 
 TEST(Loader, CallsTheEntryPointsInTheSimulatorsOrder) {
@@ -88,12 +88,31 @@ TEST(Loader, CallsTheEntryPointsInTheSimulatorsOrder) {
     }
     const std::vector<std::string> calls = logLines(root, "Test Module: ");
     ASSERT_EQ(calls.size(), 5u) << root.log();
-    EXPECT_EQ(calls[0], "start");
+    EXPECT_EQ(calls[0], "start in Test");
     EXPECT_EQ(calls[1], "enable");
     EXPECT_EQ(calls[2], "window created");
-    EXPECT_EQ(calls[3], "disable");
-    EXPECT_EQ(calls[4].rfind("stop after ", 0), 0u);
-    EXPECT_NE(calls[4], "stop after 0 flight loops");
+    EXPECT_EQ(calls[3], "disable in Test");
+    EXPECT_EQ(calls[4].rfind("stop in Test after ", 0), 0u);
+    EXPECT_NE(calls[4], "stop in Test after 0 flight loops");
+}
+
+TEST(Loader, NumbersModulesInLoadOrderAndShutsThemDownInReverse) {
+    TestRoot root;
+    root.install("Test", "Second", false);
+    root.install("Test", "First");
+    {
+        Simulator simulator(configFor(root), false);
+        ASSERT_EQ(simulator.plugins().size(), 2u);
+        EXPECT_EQ(simulator.plugins()[0].id, 1);
+        EXPECT_EQ(simulator.plugins()[1].id, 2);
+        EXPECT_EQ(simulator.plugins()[1].path, (root.pluginFolder("Second") / "lin.xpl").string());
+    }
+    std::vector<std::string> order;
+    for (const std::string &line : logLines(root, "Test Module: "))
+        if (line.find(" in ") != std::string::npos) order.push_back(line.substr(0, line.find(" after")));
+    const std::vector<std::string> expected = {"start in First", "start in Second", "disable in Second",
+                                               "stop in Second", "disable in First", "stop in First"};
+    EXPECT_EQ(order, expected);
 }
 
 TEST(Loader, StopRunsOnceAndLeavesTheSimulatorStill) {
