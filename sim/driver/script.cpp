@@ -453,11 +453,7 @@ bool run(const std::vector<Command> &commands, Context &context, std::string &er
 
 std::string help() {
     std::ostringstream text;
-    for (const Verb &verb : kVerbs) {
-        text << "  " << verb.usage;
-        for (size_t width = std::string(verb.usage).size(); width < 44; ++width) text << ' ';
-        text << verb.help << "\n";
-    }
+    for (const Verb &verb : kVerbs) text << "  " << verb.usage << "\n      " << verb.help << "\n";
     text << "  keys: " << keys::namesForHelp() << "\n";
     return text.str();
 }

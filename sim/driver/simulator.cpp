@@ -174,6 +174,4 @@ void Simulator::stop() {
     for (LoadedPlugin &plugin : state_->plugins) plugin.enabled = false;
 }
 
-bool Simulator::stopped() const { return state_->stopped; }
-
 }  // namespace xpsim

@@ -85,7 +85,6 @@ public:
 
     bool screenshot(const std::string &path);
     void stop();  // disable and stop every module now (the destructor does it otherwise)
-    bool stopped() const;
 
 private:
     void frame();
