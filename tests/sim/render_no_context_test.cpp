@@ -66,6 +66,7 @@ protected:
 
 TEST_F(RenderNoContextTest, FramesStillCallEveryCallbackAndScreenshotsFail) {
     EXPECT_FALSE(render::available());
+    ASSERT_EQ(glGetString(GL_VERSION), nullptr) << "no context is current: GL calls go nowhere";
     XPLMRegisterDrawCallback(recordPhase, xplm_Phase_Airplanes, 0, nullptr);
     XPLMRegisterDrawCallback(recordPhase, xplm_Phase_Window, 1, nullptr);
     XPLMCreateWindow(10, 60, 60, 10, 1, recordWindow, ignoreKey, ignoreMouse, nullptr);
