@@ -1,0 +1,187 @@
+// Start-up and shut-down: the built module in the stand-in, and the same sequences in-process.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "config/settings.h"
+#include "driver/simulator.h"
+#include "host/menus.h"
+#include "playback/extrapolation.h"
+#include "playback/track_table.h"
+#include "plugin_test_support.h"
+#include "shell/datarefs.h"
+#include "shell/plugin_state.h"
+#include "tracks/track_loader.h"
+
+namespace {
+
+using namespace test_support;
+
+const std::filesystem::path kModule = std::filesystem::path(VOLANTRA_TEST_BINARY_DIR) / "plugin/lin.xpl";
+
+std::string FirstLine(const std::string &text) { return text.substr(0, text.find('\n')); }
+
+bool Contains(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
+
+class ModuleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::copy_file(kModule, root_.pluginFolder() / "lin.xpl");
+        config_.root = root_.path();
+    }
+    SimulatorRoot root_;
+    xpsim::HostConfig config_;
+};
+
+TEST_F(ModuleTest, StartAnswersItsIdentityAndWritesTheLog) {
+    root_.writeSettings("[CONFIG]\nFrameRate = 30\n");
+    std::filesystem::create_directories(root_.pluginFolder());
+    {
+        std::ofstream stale(root_.pluginFolder() / "VolantraLog.txt");
+        stale << "a line of the previous run\n";
+    }
+    xpsim::Simulator sim(config_, false);
+    ASSERT_EQ(sim.plugins().size(), 1u);
+    EXPECT_EQ(sim.plugins()[0].name, "Volantra");
+    EXPECT_EQ(sim.plugins()[0].signature, "corvelstrand.projects.volantra");
+    EXPECT_EQ(sim.plugins()[0].description, "A plug-in that displays traffic.");
+    EXPECT_TRUE(sim.plugins()[0].enabled);
+
+    const std::string log = root_.log();
+    EXPECT_EQ(FirstLine(log).rfind("Volantra v2.65 ", 0), 0u) << log;
+    EXPECT_FALSE(Contains(log, "previous run"));
+    EXPECT_TRUE(Contains(log, "Parsing Volantra.ini file\n"));
+    EXPECT_TRUE(Contains(log, "Volantra is using the following configuration settings :-\n"));
+    EXPECT_TRUE(Contains(log, "FrameRate = 30.000000\n"));
+    EXPECT_LT(log.find("Parsing Volantra.ini file"), log.find("FrameRate = 30.000000"));
+}
+
+TEST_F(ModuleTest, MenuHasFiveItemsWithTheTogglesDisabledAndStopRemovesIt) {
+    xpsim::Simulator sim(config_, false);
+    const auto plugins_menu = xpsim::menus::items({"Plugins"});
+    const auto entry = std::find_if(plugins_menu.begin(), plugins_menu.end(),
+                                    [](const auto &item) { return item.name == "Volantra"; });
+    ASSERT_NE(entry, plugins_menu.end());
+    EXPECT_TRUE(entry->hasSubmenu);
+
+    const auto items = xpsim::menus::items({"Plugins", "Volantra"});
+    struct Expected {
+        const char *name;
+        bool enabled;
+    } const expected[] = {{"Run", true},
+                          {"Multi Track Display Toggle", false},
+                          {"Flight Data Display Toggle", false},
+                          {"Airport Data Display Toggle", false},
+                          {"Quit", true}};
+    ASSERT_EQ(items.size(), std::size(expected));
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].name, expected[i].name);
+        EXPECT_EQ(items[i].enabled, expected[i].enabled) << expected[i].name;
+    }
+
+    sim.stop();
+    EXPECT_TRUE(xpsim::menus::items({"Plugins", "Volantra"}).empty());
+}
+
+TEST_F(ModuleTest, AircraftCountIsLoggedOnceAfterOneSecond) {
+    root_.writeSettings("[DEBUG]\nLogFile = 1\n");
+    config_.totalAircraft = 12;
+    xpsim::Simulator sim(config_, false);
+    sim.runSeconds(0.9);
+    EXPECT_FALSE(Contains(root_.log(), "XPlane Aircraft Number Setting"));
+    sim.runSeconds(4.0);
+    const std::string log = root_.log();
+    const std::string line = "XPlane Aircraft Number Setting = 12\nThis means that 11 Volantra Aircraft can be used\n";
+    ASSERT_TRUE(Contains(log, line)) << log;
+    EXPECT_EQ(log.find(line), log.rfind(line));
+}
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void TearDown() override { ClearTrackTable(); }
+    SimulatorRoot root_;
+};
+
+TEST_F(LifecycleTest, PluginFolderIsBuiltWithTheHostSeparator) {
+    ResetSimulator(root_, 1200);
+    StartPlugin();
+    EXPECT_STREQ(plugin_folder_path, (root_.path() + "Resources/plugins/Volantra/").c_str());
+    StopPlugin();
+
+    char path[kPluginFolderPathSize];
+    ComposePluginFolderPath(path, sizeof path, "C:\\X-Plane 12\\", "\\");
+    EXPECT_STREQ(path, "C:\\X-Plane 12\\Resources\\plugins\\Volantra\\");
+}
+
+TEST_F(LifecycleTest, SimulatorVersionDecidesSlotsPagesAndBoundBlocks) {
+    struct Case {
+        int version, slots, pages;
+    } const cases[] = {{849, 10, 2}, {850, 20, 4}, {12100, 20, 4}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.version);
+        for (auto &block : dataref_blocks) block.fill(nullptr);
+        ResetSimulator(root_, c.version);
+        StartPlugin();
+        EXPECT_EQ(simulator_version, c.version);
+        EXPECT_EQ(slot_count, c.slots);
+        EXPECT_EQ(multi_track_pages, c.pages);
+        for (int block = 1; block < kMaxAircraft; ++block) {
+            for (XPLMDataRef ref : dataref_blocks[block]) EXPECT_EQ(ref != nullptr, block < c.slots) << block;
+        }
+        // Block 0 is the user's own aircraft, heading before roll.
+        EXPECT_EQ(dataref_blocks[0][kRefHeading], XPLMFindDataRef("sim/flightmodel/position/psi"));
+        EXPECT_EQ(dataref_blocks[0][kRefRoll], XPLMFindDataRef("sim/flightmodel/position/phi"));
+        EXPECT_EQ(dataref_blocks[7][kRefHeading], XPLMFindDataRef("sim/multiplayer/position/plane7_psi"));
+        EXPECT_EQ(dataref_blocks[7][kRefTaxiLight], XPLMFindDataRef("sim/multiplayer/position/plane7_taxi_light_on"));
+        StopPlugin();
+    }
+}
+
+TEST_F(LifecycleTest, AutoLoadWinsOverAutoStartAfterTheEcho) {
+    ResetSimulator(root_, 1200);
+    root_.writeSettings("[CONFIG]\nAutoStart = 1\nAutoLoadSet = 1\n");
+    StartPlugin();
+    EXPECT_EQ(auto_load_active, 1);
+    EXPECT_EQ(settings.AutoStart, 0);
+    EXPECT_TRUE(Contains(root_.log(), "AutoStart = 1\n"));
+    StopPlugin();
+}
+
+TEST_F(LifecycleTest, ExtrapolationTimeIsBoundOnlyWhenSwitchedOn) {
+    for (int on : {0, 1}) {
+        ResetSimulator(root_, 1200);
+        zulu_time = nullptr;
+        root_.writeSettings("[CONFIG]\nExtrapolation = " + std::to_string(on) + "\n");
+        StartPlugin();
+        EXPECT_EQ(zulu_time != nullptr, on == 1);
+        StopPlugin();
+    }
+}
+
+TEST_F(LifecycleTest, StopLeavesNoCallbackBehind) {
+    ResetSimulator(root_, 1200);
+    root_.writeSettings("[CONFIG]\nExtrapolation = 1\nFrameRate = -1\n[DEBUG]\nLogFile = 1\nDebugLoggingLevel = 3\n");
+    StartPlugin();
+    ClearTrackTable();
+    WriteTrackFile(root_.pluginFolder() / "flight.vld", 2, NumberedRecords(100));
+    {
+        xpsim::plugins::CallingPlugin calling(kPluginId);
+        ASSERT_EQ(LoadTrackIntoSlot("flight.vld", 1), 1);
+    }
+    selected_slot = 1;
+    playing = 1;
+    RunSeconds(0.5);
+    StopPlugin();
+    const std::string log = root_.log();
+    const double x = Multiplayer(1, "x");
+    RunSeconds(3.0);
+    EXPECT_EQ(root_.log(), log);  // no aircraft count, no extrapolated position
+    EXPECT_EQ(record_index[1], 0);
+    EXPECT_EQ(Multiplayer(1, "x"), x);
+}
+
+}  // namespace
