@@ -25,12 +25,11 @@ int32_t CountFrameRecords(FILE *file, int32_t record_length) {
     if (std::fseek(file, 0, SEEK_SET) != 0) return -1;
     FileHeader header;
     if (std::fread(&header, sizeof header, 1, file) != 1) return -1;
-    FrameRecord scratch;
-    int32_t count = 0;
-    while (std::fread(&scratch, static_cast<size_t>(record_length), 1, file) == 1) {
-        if (count == kMaxRecords) return -1;
-        ++count;
-    }
-    // A failed read is not the end of the file: the count would be short.
-    return std::ferror(file) ? -1 : count;
+    // The size says how many whole records follow; a size the position type cannot hold is
+    // far beyond what a slot takes anyway.
+    if (std::fseek(file, 0, SEEK_END) != 0) return -1;
+    const long size = std::ftell(file);
+    if (size < kHeaderSize) return -1;
+    const long count = (size - kHeaderSize) / record_length;
+    return count > kMaxRecords ? -1 : static_cast<int32_t>(count);
 }

@@ -153,6 +153,24 @@ TEST_F(SetFileTest, ApplyingSetsStartFramesMarksAndFlags) {
     EXPECT_EQ(loaded[2], 1);
 }
 
+TEST_F(SetFileTest, AutomaticLoadingReadsEachSetOnceUntilAnotherIsRead) {
+    set_table[1] = Entry("a.vld", 0, 1, 0, 0, 0);
+    WriteBytes(folder() / "KSFO.vls", std::string(reinterpret_cast<const char *>(set_table), sizeof set_table));
+    WriteBytes(folder() / "KOAK.vls", std::string(sizeof set_table, '\0'));
+    ZeroSetTable();
+    EXPECT_EQ(ReadAutoLoadSetFile(inFolder("KSFO.vls").c_str()), 1);
+    EXPECT_STREQ(set_table[1].track_name, "a.vld");
+    EXPECT_STREQ(last_loaded_set, "KSFO.vls");
+    set_table[1].offset = 99;
+    EXPECT_EQ(ReadAutoLoadSetFile(inFolder("KSFO.vls").c_str()), 0) << "the set last loaded";
+    EXPECT_EQ(set_table[1].offset, 99);
+    EXPECT_EQ(ReadAutoLoadSetFile(inFolder("MISSING.vls").c_str()), 0);
+    EXPECT_EQ(set_table[1].offset, 99) << "nothing cleared for a file that cannot be opened";
+    EXPECT_FALSE(logHas("MessageBox")) << "no message either";
+    EXPECT_EQ(ReadAutoLoadSetFile(inFolder("KOAK.vls").c_str()), 1);
+    EXPECT_EQ(ReadAutoLoadSetFile(inFolder("KSFO.vls").c_str()), 1);
+}
+
 TEST_F(SetFileTest, FileNameIsThePartAfterTheLastSeparator) {
     char out[32] = "unchanged";
     EXPECT_EQ(ExtractFileName("a/b/KSFO.vls", out, sizeof out), 1);

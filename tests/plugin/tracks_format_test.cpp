@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "file_test_support.h"
 #include "tracks/track_file.h"
 #include "tracks/track_format.h"
@@ -79,6 +81,18 @@ TEST_F(TrackFormatTest, ReaderTellsWhyAFileCannotBeUsed) {
         TrackData data;
         EXPECT_EQ(ReadTrackData(inFolder(c.name).c_str(), kRecordSize, data), c.expected) << c.name;
     }
+}
+
+TEST_F(TrackFormatTest, MoreRecordsThanASlotCanHoldAreRefusedBeforeAnyAllocation) {
+    // Sparse: the size is there, the disk space is not.
+    constexpr uintmax_t kMostRecords = INT32_MAX / kRecordSize;
+    const fs::path path = folder() / "huge.vld";
+    WriteBytes(path, BytesOf(Header(3)));
+    fs::resize_file(path, kHeaderSize + (kMostRecords + 1) * kRecordSize);
+    TrackData data;
+    EXPECT_EQ(ReadTrackData(path.c_str(), kRecordSize, data), TrackFileStatus::kTooLarge);
+    EXPECT_TRUE(data.records.empty());
+    EXPECT_EQ(ReadTrackFileVersion(path.c_str()), 3);
 }
 
 TEST_F(TrackFormatTest, Version1RecordsLandInTheirFieldsWithTheAddedFieldsZero) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "file_test_support.h"
 #include "host/world.h"
 #include "sets/set_file.h"
@@ -72,6 +74,8 @@ TEST_F(LoadingTest, RefusedFilesLeaveTheSlotExactlyAsItWas) {
     std::memcpy(long_model.aircraft_path, unterminated.data(), unterminated.size());
     WriteBytes(folder() / "longmodel.vld", TrackBytes(long_model, NumberedRecords(3)));
     fs::create_directory(folder() / "folder.vld");
+    WriteBytes(folder() / "huge.vld", BytesOf(Header(3)));
+    fs::resize_file(folder() / "huge.vld", kHeaderSize + uintmax_t{INT32_MAX / kRecordSize + 1} * kRecordSize);
     WriteBytes(root_.pluginFolder().parent_path() / "outside.vld", TrackBytes(Header(3), NumberedRecords(3)));
 
     const struct {
@@ -83,6 +87,7 @@ TEST_F(LoadingTest, RefusedFilesLeaveTheSlotExactlyAsItWas) {
         {"", "Unable to Load Data File, Message 2 = Check that Volantra directory exists"},
         {"header.vld", "Data File Holds No Frame Records"},
         {"short.vld", "Data File Too Short"},
+        {"huge.vld", "Data File Too Large"},
         {"../outside.vld", "Invalid File Name"},
         {"sub/../../outside.vld", "Invalid File Name"},
         {"/etc/outside.vld", "Invalid File Name"},
