@@ -64,6 +64,14 @@ TEST(ScriptParse, ReportsEachBadLineWithItsNumber) {
     }
 }
 
+TEST(ScriptParse, TheDemoScriptIsValid) {
+    const auto demo = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "demo" / "demo.script";
+    std::vector<script::Command> commands;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(script::parse(TestRoot::read(demo), commands, errors)) << (errors.empty() ? "" : errors.front());
+    EXPECT_FALSE(commands.empty()) << demo;
+}
+
 TEST(ScriptHelp, ListsEveryVerb) {
     const std::string help = script::help();
     for (const char *verb : {"menu PATH", "click X Y", "click-caption TEXT", "press X Y", "drag X Y", "release X Y",
