@@ -21,8 +21,7 @@ void ClearSlot(int32_t slot) {
     entry.mark_in = 0;
     entry.mark_out = 0;
     entry.loop = 0;
-    slot_track_name[slot][0] = '\0';
-    slot_aircraft_name[slot][0] = '\0';
+    ClearSlotNames(slot);
     EnableTransportControls(0);
     ShowClearedSlot(slot);
     ShowFlightData(slot);
