@@ -42,6 +42,22 @@ std::string bounded(const char *buffer) {
     return std::string(buffer, strnlen(buffer, kInfoBufferSize));
 }
 
+// All five must be there; each missing one is reported.
+bool resolveEntryPoints(Module &module, const std::string &name, std::vector<std::string> &report) {
+    bool complete = true;
+    auto need = [&](const char *symbol, auto &entryPoint) {
+        if (resolve(module.handle, symbol, entryPoint)) return;
+        reportProblem(report, name + ": failed to load: missing entry point " + symbol);
+        complete = false;
+    };
+    need("XPluginStart", module.start);
+    need("XPluginStop", module.stop);
+    need("XPluginEnable", module.enable);
+    need("XPluginDisable", module.disable);
+    need("XPluginReceiveMessage", module.receiveMessage);
+    return complete;
+}
+
 bool startModule(Module &module, const std::string &name, std::vector<std::string> &report) {
     char outName[kInfoBufferSize] = {};
     char outSignature[kInfoBufferSize] = {};
@@ -105,19 +121,7 @@ std::vector<Module> loadAll(const std::string &root, std::vector<std::string> &r
         }
         Module module;
         module.handle = handle;
-        bool complete = true;
-        for (auto [symbol, found] : {std::pair{"XPluginStart", resolve(handle, "XPluginStart", module.start)},
-                                     std::pair{"XPluginStop", resolve(handle, "XPluginStop", module.stop)},
-                                     std::pair{"XPluginEnable", resolve(handle, "XPluginEnable", module.enable)},
-                                     std::pair{"XPluginDisable", resolve(handle, "XPluginDisable", module.disable)},
-                                     std::pair{"XPluginReceiveMessage",
-                                               resolve(handle, "XPluginReceiveMessage", module.receiveMessage)}}) {
-            if (!found) {
-                reportProblem(report, name + ": failed to load: missing entry point " + symbol);
-                complete = false;
-            }
-        }
-        if (!complete) {
+        if (!resolveEntryPoints(module, name, report)) {
             dlclose(handle);
             continue;
         }
