@@ -155,8 +155,7 @@ void Draw(const ListBox &box) {
 
     int char_width = 0;
     XPLMGetFontDimensions(xplmFont_Basic, &char_width, nullptr, nullptr);
-    // A font without width would give no limit, so texts are not cut then.
-    const int max_chars = char_width != 0 ? box.ListWidth() / char_width : kWidgetTextSize - 1;
+    const int max_chars = CharactersThatFit(box.ListWidth(), char_width);
     char text[kWidgetTextSize];
     int i = box.scroll_max - box.scroll_pos;
     for (int row = 0; row < box.rows; ++row, ++i) {
@@ -175,7 +174,7 @@ void Draw(const ListBox &box) {
             glEnd();
         }
         const std::string &item = box.store->items[i];
-        const size_t length = std::min<size_t>(item.size(), std::clamp(max_chars, 0, kWidgetTextSize - 1));
+        const size_t length = std::min<size_t>(item.size(), max_chars);
         std::memcpy(text, item.data(), length);
         text[length] = '\0';
         float colour[3];

@@ -6,6 +6,7 @@
 #include <XPWidgetUtils.h>
 #include <XPWidgets.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "widgets/colour_scheme.h"
@@ -56,12 +57,10 @@ void DrawButton(XPWidgetID button, int left, int top, int right, int bottom, int
     const int length = ReadDescriptor(button, text);
     int offset = static_cast<int>(XPGetWidgetProperty(button, PopupItemOffset, nullptr));
     int shown = static_cast<int>(XPGetWidgetProperty(button, PopupItemLength, nullptr));
-    // The descriptor may have changed length since the item was located.
-    if (offset > length) offset = length;
-    if (shown > length - offset) shown = length - offset;
-    if (basic_char_width != 0 && shown > (right - left - 24) / basic_char_width)
-        shown = (right - left - 24) / basic_char_width;
-    if (shown < 0) shown = 0;
+    // Callers may set these properties too; stay inside the text.
+    offset = std::clamp(offset, 0, length);
+    shown = std::min(shown, length - offset);
+    shown = std::clamp(shown, 0, CharactersThatFit(right - left - 24, basic_char_width));
     char *item = text + offset;
     item[shown] = '\0';
     if (item[0] == '(') ++item;

@@ -10,6 +10,11 @@ int ReadDescriptor(XPWidgetID widget, char (&text)[kWidgetTextSize]) {
     return copied;
 }
 
+int CharactersThatFit(int width, int char_width) {
+    if (char_width == 0) return kWidgetTextSize - 1;
+    return width / char_width < 0 ? 0 : width / char_width;
+}
+
 std::vector<std::string> SplitItemList(const char *text) {
     std::vector<std::string> items;
     const char *rest = text;

@@ -11,6 +11,10 @@ inline constexpr int kWidgetTextSize = 4096;
 // answers the number copied.
 int ReadDescriptor(XPWidgetID widget, char (&text)[kWidgetTextSize]);
 
+// How many characters of a fixed-width font fit into width pixels; a font without width sets
+// no limit.
+int CharactersThatFit(int width, int char_width);
+
 // Items each followed by ";": a final ";" makes no empty item, two in a row make one, and an
 // empty text has none.
 std::vector<std::string> SplitItemList(const char *text);
