@@ -9,14 +9,12 @@
 namespace {
 
 TrackFileStatus ReadOpenFile(FILE *file, int32_t record_length, TrackData &out) {
-    FileHeader header;
-    if (std::fread(&header, sizeof header, 1, file) != 1)
+    TrackData data;
+    if (std::fread(&data.header, sizeof data.header, 1, file) != 1)
         return std::ferror(file) ? TrackFileStatus::kReadFailed : TrackFileStatus::kTooShort;
     const int32_t count = CountFrameRecords(file, record_length);
     if (count < 0) return std::ferror(file) ? TrackFileStatus::kReadFailed : TrackFileStatus::kTooLarge;
-    if (std::fseek(file, 0, SEEK_SET) != 0) return TrackFileStatus::kReadFailed;
-    TrackData data;
-    if (std::fread(&data.header, sizeof data.header, 1, file) != 1) return TrackFileStatus::kReadFailed;
+    if (std::fseek(file, kHeaderSize, SEEK_SET) != 0) return TrackFileStatus::kReadFailed;
     data.records.resize(static_cast<size_t>(count));
     if (record_length == kRecordSize) {
         if (std::fread(data.records.data(), sizeof(FrameRecord), data.records.size(), file) != data.records.size())
