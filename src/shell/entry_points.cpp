@@ -1,8 +1,9 @@
 // The five entry points the simulator calls, and the start-up and shut-down sequences.
-#include <GL/gl.h>
 #include <XPLMDefs.h>
 #include <XPLMDisplay.h>
 #include <XPLMProcessing.h>
+// After the SDK headers, which bring in what the GL header needs on Windows.
+#include <GL/gl.h>
 
 #include <cstdio>
 
