@@ -111,6 +111,14 @@ TEST_F(SettingsTest, LongLinesAreCutIntoPiecesOf255Characters) {
     EXPECT_EQ(settings.AutoStart, 4);
 }
 
+TEST_F(SettingsTest, KeyLinesBeyondTheTableAreIgnored) {
+    std::string text = "[CONFIG]\n";
+    for (int n = 0; n < 1100; ++n) text += "AutoStart = " + std::to_string(n) + "\n";
+    parse(text);
+    EXPECT_EQ(code_, -1);
+    EXPECT_EQ(settings.AutoStart, 1023);
+}
+
 TEST_F(SettingsTest, LoadSettingsLogsTheParsingLineAndTheOutcome) {
     const struct {
         const char *file;  // nullptr: no file
