@@ -48,7 +48,7 @@ bool projectToScreen(double x, double y, double z, double &screenX, double &scre
 // Aircraft are drawn 30 m in span, larger when far away so that each stays at least this many
 // pixels wide on the screen.
 constexpr double kAircraftSpanMetres = 30;
-constexpr double kAircraftMinimumSpanPixels = 36;
+constexpr double kAircraftMinimumSpanPixels = 48;
 
 void shutdown();
 
