@@ -10,6 +10,7 @@
 #include "config/settings.h"
 #include "driver/simulator.h"
 #include "host/menus.h"
+#include "host/world.h"
 #include "playback/extrapolation.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
@@ -85,6 +86,18 @@ TEST_F(ModuleTest, MenuHasFiveItemsWithTheTogglesDisabledAndStopRemovesIt) {
 
     sim.stop();
     EXPECT_TRUE(xpsim::menus::items({"Plugins", "Volantra"}).empty());
+}
+
+TEST_F(ModuleTest, RunTakesTheAircraftAndQuitHandsThemBack) {
+    xpsim::Simulator sim(config_, false);
+    const std::string override_path = "sim/operation/override/override_planepath";
+    ASSERT_TRUE(sim.pickMenu({"Plugins", "Volantra", "Run"}));
+    sim.runFrames(2);
+    EXPECT_EQ(sim.dataref(override_path, 0), 0);
+    for (int n = 1; n < 20; ++n) EXPECT_EQ(sim.dataref(override_path, n), 1) << n;
+    EXPECT_TRUE(xpsim::world::aiDisabled(19));
+    ASSERT_TRUE(sim.pickMenu({"Plugins", "Volantra", "Quit"}));
+    for (int n = 0; n < 20; ++n) EXPECT_EQ(sim.dataref(override_path, n), 0) << n;
 }
 
 TEST_F(ModuleTest, AircraftCountIsLoggedOnceAfterOneSecond) {
