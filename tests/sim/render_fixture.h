@@ -2,6 +2,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "host/datarefs.h"
 #include "host/host.h"
 #include "render/render.h"
