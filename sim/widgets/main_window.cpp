@@ -36,8 +36,10 @@ void draw(XPWidgetID w) {
                       pressed == 2 ? xpElement_WindowCloseBoxPressed : xpElement_WindowCloseBox, 0);
     }
     const std::string title = descriptorOf(w);
-    drawText(art::textLight, (l + r) / 2 - textWidth(title) / 2,
-             centredTextY(t - art::kDragBarHeight, t), title);
+    if (title.empty()) return;
+    const int x = (l + r) / 2 - textWidth(title) / 2;
+    art::fill(x - 4, t - art::kDragBarHeight + 2, x + textWidth(title) + 3, t - 3, art::palette::dragBar);
+    drawText(art::textLight, x, centredTextY(t - art::kDragBarHeight, t), title);
 }
 
 }  // namespace

@@ -140,6 +140,25 @@ TEST_F(WindowTest, AClickedWindowComesToTheFrontAndWindowsDrawBackToFront) {
     EXPECT_EQ(names(), (std::vector<std::string>{"a", "b"}));
 }
 
+Behaviour menu{"menu"};
+int openMenuOnPress(XPLMWindowID, int, int, XPLMMouseStatus status, void *) {
+    if (status == xplm_MouseDown)
+        XPLMCreateWindow(0, 768, 1024, 0, 1, draw, key, mouse, &menu);
+    return 1;
+}
+
+TEST_F(WindowTest, AWindowOpenedByAPressStaysAboveTheClickedWindow) {
+    Behaviour back{"back"};
+    window(back, 0, 400, 400, 0);
+    XPLMWindowID opener = XPLMCreateWindow(100, 300, 300, 100, 1, draw, key, openMenuOnPress, nullptr);
+    display::mouseEvent(200, 200, xplm_MouseDown);
+    display::mouseEvent(200, 200, xplm_MouseUp);  // the release still belongs to the opener
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(XPLMIsWindowInFront(opener));
+    display::mouseEvent(200, 200, xplm_MouseDown);
+    EXPECT_EQ(names(), (std::vector<std::string>{"menu"}));
+}
+
 TEST_F(WindowTest, KeysGoToTheFocusedWindowAndTheFormerHolderHearsItLostFocus) {
     Behaviour a{"a"}, b{"b"};
     XPLMWindowID wa = window(a, 0, 100, 100, 0);

@@ -255,6 +255,30 @@ TEST_F(WidgetCoreTest, FocusGoesOnlyToAWidgetThatAcceptsIt) {
     EXPECT_EQ(XPGetWidgetWithFocus(), nullptr);
 }
 
+int paintsItself(XPWidgetMessage message, XPWidgetID, intptr_t, intptr_t) {
+    return message == xpMsg_Paint ? 1 : 0;
+}
+
+TEST_F(WidgetCoreTest, EachFrameThePaintThenTheDrawOfEveryVisibleWidgetParentsFirst) {
+    auto drawing = [] {
+        std::vector<std::string> out;
+        for (const auto &m : seen())
+            if (m.message == xpMsg_Paint || m.message == xpMsg_Draw)
+                out.push_back(m.by + (m.message == xpMsg_Paint ? " paint" : " draw"));
+        return out;
+    };
+    display::drawWindows();
+    EXPECT_EQ(drawing(), (std::vector<std::string>{"root paint", "root draw", "mid paint",
+                                                   "mid draw", "leaf paint", "leaf draw",
+                                                   "sibling paint", "sibling draw"}));
+    seen().clear();
+    XPHideWidget(sibling);
+    XPAddWidgetCallback(leaf, paintsItself);  // painting itself covers its draw and children
+    display::drawWindows();
+    EXPECT_EQ(drawing(), (std::vector<std::string>{"root paint", "root draw", "mid paint",
+                                                   "mid draw"}));
+}
+
 TEST_F(WidgetCoreTest, CreationFailsForUnknownClassesAndRootsInsideContainers) {
     EXPECT_EQ(XPCreateWidget(0, 10, 10, 0, 1, "", 0, root, 99), nullptr);
     EXPECT_EQ(XPCreateWidget(0, 10, 10, 0, 1, "", 1, root, xpWidgetClass_MainWindow), nullptr);

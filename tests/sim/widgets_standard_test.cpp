@@ -9,7 +9,7 @@
 namespace xpsim::testing {
 namespace {
 
-constexpr char kWindow[] = "window";
+constexpr char kWindow[] = "window", kField[] = "field";
 
 class StandardWidgetTest : public WidgetTest {
 protected:
@@ -177,6 +177,32 @@ TEST_F(TextFieldTest, ClickingTheWindowBodyTakesTheFocusAway) {
     EXPECT_EQ(XPGetWidgetWithFocus(), nullptr);
     type("z");
     EXPECT_EQ(descriptor(field), "");
+}
+
+void ignoreKey(XPLMWindowID, char, XPLMKeyFlags, char, void *, int) {}
+
+TEST_F(TextFieldTest, AnotherWindowTakingTheKeyboardTakesItFromTheField) {
+    XPAddWidgetCallback(field, recorder<kField>);
+    XPLMWindowID other = XPLMCreateWindow(0, 10, 10, 0, 1, nullptr, ignoreKey, nullptr, nullptr);
+    XPLMTakeKeyboardFocus(other);
+    EXPECT_EQ(XPGetWidgetWithFocus(), nullptr);
+    const auto lost = seenOf(xpMsg_KeyLoseFocus);
+    ASSERT_EQ(lost.size(), 1u);
+    EXPECT_EQ(lost[0].p1, 1);
+    type("q");
+    EXPECT_EQ(descriptor(field), "");
+}
+
+TEST_F(TextFieldTest, DraggingAcrossTheTextSelectsIt) {
+    type("ABCDEF");
+    const int firstCharacter = 150 + 3;
+    display::mouseEvent(firstCharacter + 7, 440, xplm_MouseDown);       // before 'B'
+    display::mouseEvent(firstCharacter + 4 * 7, 440, xplm_MouseDrag);
+    display::mouseEvent(firstCharacter + 4 * 7, 440, xplm_MouseUp);     // before 'E'
+    EXPECT_EQ(XPGetWidgetProperty(field, xpProperty_EditFieldSelStart, nullptr), 1);
+    EXPECT_EQ(XPGetWidgetProperty(field, xpProperty_EditFieldSelEnd, nullptr), 4);
+    press(XPLM_KEY_DELETE, XPLM_VK_BACK);
+    EXPECT_EQ(descriptor(field), "AEF");
 }
 
 TEST_F(StandardWidgetTest, AClickOnABackgroundWindowRaisesItAndIsConsumed) {
