@@ -173,6 +173,17 @@ TEST_F(ListBoxTest, PressBelowTheLastItemKeepsTheSelectionAndEmptyListsSendNothi
     EXPECT_TRUE(messages().empty());
 }
 
+TEST_F(ListBoxTest, FirstPressInABackgroundWindowOnlyBringsItToTheFront) {
+    MakeListBox(FileNames(40));
+    XPCreateWidget(100, 300, 300, 100, 1, "Other", 1, nullptr, xpWidgetClass_MainWindow);
+    Click(kLeft + 5, RowY(4));
+    EXPECT_EQ(Get(ListBoxSelection), 0);
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(XPIsWidgetInFront(list_box));
+    Click(kLeft + 5, RowY(4));
+    EXPECT_EQ(Get(ListBoxSelection), 4);
+}
+
 TEST_F(ListBoxTest, ScrollBarZonesMoveThePosition) {
     MakeListBox(FileNames(40));
     // Middles of the zones, from the current metrics; the scroll bar runs from 370 up to 570.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "widgets/inspect.h"
 #include "widgets/popup_button.h"
 #include "widgets_fixture.h"
 
@@ -109,6 +110,17 @@ TEST_F(PopupButtonTest, DisabledButtonOpensNoMenuUntilTheSelectionChanges) {
     EXPECT_EQ(OpenMenuWindows(), 1);
 }
 
+TEST_F(PopupButtonTest, FirstPressInABackgroundWindowOnlyBringsItToTheFront) {
+    XPWidgetID button = MakeButton(kSlotList, 3);
+    XPCreateWidget(600, 300, 800, 100, 1, "Other", 1, nullptr, xpWidgetClass_MainWindow);
+    ASSERT_FALSE(XPIsWidgetInFront(button));
+    OpenMenu();
+    EXPECT_EQ(OpenMenuWindows(), 0);
+    EXPECT_TRUE(XPIsWidgetInFront(button));
+    OpenMenu();
+    EXPECT_EQ(OpenMenuWindows(), 1);
+}
+
 TEST_F(PopupButtonTest, DestroyingTheButtonOrItsWindowClosesAnOpenMenu) {
     for (bool whole_window : {false, true}) {
         XPWidgetID button = MakeButton(kSlotList, 3);
@@ -120,6 +132,20 @@ TEST_F(PopupButtonTest, DestroyingTheButtonOrItsWindowClosesAnOpenMenu) {
         Click(kLeft + 10, ItemY(5, 3));
         EXPECT_TRUE(messages().empty()) << whole_window;
     }
+}
+
+TEST_F(PopupButtonTest, AChoiceMayDestroyTheButtonsWindow) {
+    MakeButton(kSlotList, 3);
+    static XPWidgetID doomed;
+    doomed = window;
+    XPAddWidgetCallback(window, [](XPWidgetMessage message, XPWidgetID, intptr_t, intptr_t) {
+        if (message == PopupItemChosen) XPDestroyWidget(doomed, 1);
+        return 0;
+    });
+    OpenMenu();
+    Click(kLeft + 10, ItemY(5, 3));
+    EXPECT_EQ(OpenMenuWindows(), 0);
+    EXPECT_TRUE(xpsim::widgets::all().empty());
 }
 
 }  // namespace
