@@ -113,6 +113,11 @@ Box exposedBox(const Widget *w) {
 void paint(Widget *w) {
     if (!w->visible) return;
     const Box box = exposedBox(w);
+    const int exposed[4] = {box.left, box.top, box.right, box.bottom};
+    const bool moved = w->painted && !std::equal(exposed, exposed + 4, w->exposed);
+    std::copy(exposed, exposed + 4, w->exposed);
+    w->painted = true;
+    if (moved && (send(w, xpMsg_ExposedChanged), !lookup(w))) return;
     if (box.right < box.left || box.top < box.bottom) return;
     if (send(w, xpMsg_Paint)) return;
     const bool clip = property(w, xpProperty_Clip) != 0;

@@ -26,7 +26,12 @@ void draw(XPWidgetID w) {
     int l = 0, t = 0, r = 0, b = 0;
     XPGetWidgetGeometry(w, &l, &t, &r, &b);
     const bool translucent = property(w, xpProperty_MainWindowType) == xpMainWindowStyle_Translucent;
-    XPDrawWindow(l, b, r, t, translucent ? xpWindow_Screen : xpWindow_MainWindow);
+    if (translucent) {
+        art::flatState();
+        art::fill(l, b, r, t, art::Colour{0.04f, 0.05f, 0.07f, 0.6f});
+    } else {
+        XPDrawWindow(l, b, r, t, xpWindow_MainWindow);
+    }
     const intptr_t pressed = property(w, xpProperty_Hilited);
     if (property(w, xpProperty_MainWindowHasCloseBoxes)) {
         const art::Rect left = art::leftCloseBox(l, t), right = art::rightCloseBox(r, t);
@@ -38,7 +43,9 @@ void draw(XPWidgetID w) {
     const std::string title = descriptorOf(w);
     if (title.empty()) return;
     const int x = (l + r) / 2 - textWidth(title) / 2;
-    art::fill(x - 4, t - art::kDragBarHeight + 2, x + textWidth(title) + 3, t - 3, art::palette::dragBar);
+    if (!translucent)  // a gap in the bar's grooves for the title
+        art::fill(x - 4, t - art::kDragBarHeight + 2, x + textWidth(title) + 3, t - 3,
+                  art::palette::dragBar);
     drawText(art::textLight, x, centredTextY(t - art::kDragBarHeight, t), title);
 }
 

@@ -81,7 +81,10 @@ void draw(XPWidgetID w) {
             art::fill(xOf(from), textY - 2, xOf(to) - 1, textY + fonts::kCharHeight, art::palette::selection);
     }
     const bool onDark = type != xpTextEntryField;
-    drawText(onDark ? art::textLight : art::textDark, l + kInset, textY,
+    float *colour = !property(w, xpProperty_Enabled) ? art::textDisabled
+                    : onDark                         ? art::textLight
+                                                     : art::textDark;
+    drawText(colour, l + kInset, textY,
              text.substr(static_cast<size_t>(scroll), static_cast<size_t>(visible)));
     if (focused && sel.start == sel.end && sel.end >= scroll && sel.end <= scroll + visible) {
         art::flatState();

@@ -20,6 +20,8 @@ struct Widget {
     std::map<XPWidgetPropertyID, intptr_t> properties;
     XPLMWindowID window = nullptr;          // roots only
     Widget *mouseCapture = nullptr;         // roots only: the widget that took the press
+    int exposed[4] = {};                    // exposed box at the last paint
+    bool painted = false;
 };
 
 // The live widget behind an id, or null for a stale or foreign id.

@@ -271,6 +271,10 @@ TEST_F(WidgetCoreTest, EachFrameThePaintThenTheDrawOfEveryVisibleWidgetParentsFi
     EXPECT_EQ(drawing(), (std::vector<std::string>{"root paint", "root draw", "mid paint",
                                                    "mid draw", "leaf paint", "leaf draw",
                                                    "sibling paint", "sibling draw"}));
+    XPSetWidgetGeometry(root, 0, 400, 300, 0);  // cuts into mid and the sibling, not the leaf
+    seen().clear();
+    display::drawWindows();
+    EXPECT_EQ(whoSaw(xpMsg_ExposedChanged), (std::vector<std::string>{"root", "mid", "sibling"}));
     seen().clear();
     XPHideWidget(sibling);
     XPAddWidgetCallback(leaf, paintsItself);  // painting itself covers its draw and children
