@@ -128,4 +128,14 @@ TEST_F(WidgetPictures, PopupButtonTextUsesTheDisabledColourWhenDisabled) {
     EXPECT_EQ(CountNear(image, 100, 228, 180, 250, text), 0);
 }
 
+TEST_F(WidgetPictures, PopupButtonCutsItsTextBeforeDroppingALeadingParenthesis) {
+    // (50 - 24) / 7 = 3 characters: "(La", shown as "La" from x 104 to 118.
+    CreatePopupButton(100, 300, 150, 278, 1, "(Largest;", window);
+    const Image image = Capture();
+    float text[3];
+    SchemeColour(kSchemeMenuText, text);
+    EXPECT_GT(CountNear(image, 104, 278, 118, 300, text), 10);
+    EXPECT_EQ(CountNear(image, 118, 278, 150, 300, text), 0);
+}
+
 }  // namespace
