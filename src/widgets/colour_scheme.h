@@ -26,6 +26,6 @@ void SchemeColour(int number, float *destination);
 // Alpha of colours set as drawing colour; whoever lowers it sets it back to 1.0 right after.
 void SetSchemeAlpha(float alpha);
 
-// The dataref handles belong to one run of the host; a new run in the same process (the unit
-// tests) must look them up again.
+// The dataref handles belong to one run of the host: after this, the next use looks them up
+// anew, as a module started again in the same process (or a new host in the unit tests) needs.
 void ForgetSchemeDatarefs();
