@@ -117,7 +117,10 @@ void paint(Widget *w) {
     const bool moved = w->painted && !std::equal(exposed, exposed + 4, w->exposed);
     std::copy(exposed, exposed + 4, w->exposed);
     w->painted = true;
-    if (moved && (send(w, xpMsg_ExposedChanged), !lookup(w))) return;
+    if (moved) {
+        send(w, xpMsg_ExposedChanged);
+        if (!lookup(w)) return;
+    }
     if (box.right < box.left || box.top < box.bottom) return;
     if (send(w, xpMsg_Paint)) return;
     const bool clip = property(w, xpProperty_Clip) != 0;
