@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace xpsim::widgets::art {
 
@@ -104,7 +105,7 @@ void disc(int centreX, int centreY, int radius, Colour c) {
     glBegin(GL_TRIANGLE_FAN);
     glVertex2i(centreX, centreY);
     for (int i = 0; i <= 24; ++i) {
-        const double a = i * 2.0 * M_PI / 24;
+        const double a = i * 2.0 * std::numbers::pi / 24;
         glVertex2d(centreX + radius * std::cos(a), centreY + radius * std::sin(a));
     }
     glEnd();
@@ -114,7 +115,7 @@ void ring(int centreX, int centreY, int radius, Colour c) {
     colour(c);
     glBegin(GL_LINE_LOOP);
     for (int i = 0; i < 24; ++i) {
-        const double a = i * 2.0 * M_PI / 24;
+        const double a = i * 2.0 * std::numbers::pi / 24;
         glVertex2d(centreX + 0.5 + radius * std::cos(a), centreY + 0.5 + radius * std::sin(a));
     }
     glEnd();
