@@ -1,0 +1,12 @@
+// The flight data window: one slot's current frame and track header in 27 labelled rows.
+#pragma once
+#include <XPWidgetDefs.h>
+#include <cstdint>
+
+// The window's root widget; 0 until it is built.
+extern XPWidgetID flight_data_window;
+
+void CreateFlightDataWindow(int left, int top, int width, int height);
+// Shows the slot just prepared, or while all slots are selected the monitored track. On return
+// current_frame holds the values of slot again, whichever slot was shown.
+void ShowFlightData(int32_t slot);

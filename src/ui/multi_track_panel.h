@@ -1,0 +1,33 @@
+// The multi-track panel: five slots a page, one row each, with the row's transport buttons,
+// progress bar, loaded and loop check boxes, track caption, marks and frame position.
+#pragma once
+#include <XPWidgetDefs.h>
+#include <cstdint>
+
+inline constexpr int kRowsPerPage = 5;
+
+// The page shown, 0 to multi_track_pages - 1; row r shows slot 5 * page + r.
+extern int32_t multi_track_page;
+// The panel's root widget; 0 until it is built.
+extern XPWidgetID multi_track_window;
+
+void CreateMultiTrackPanel(int left, int top, int width, int height);
+
+// Every row display below changes a row only when the slot is on the page shown.
+bool SlotOnPageShown(int32_t slot);
+// The seven transport buttons of the slot's row.
+void EnableRowControls(int32_t slot, int32_t enable);
+// Frame field and progress bar.
+void ShowRowFrame(int32_t slot);
+void ShowRowMarks(int32_t slot);
+// Loaded and loop check boxes.
+void ShowRowFlags(int32_t slot);
+void ShowRowLoaded(int32_t slot);
+void ShowRowLoop(int32_t slot);
+void ShowRowCaption(int32_t slot, const char *caption);
+// Progress bar and loaded check box of every row of the page shown.
+void ShowPageRowsProgress();
+// The row of a cleared slot: zero fields, empty caption, boxes clear, controls disabled.
+void EmptyRow(int32_t slot);
+// The page number field and every row of the page, from the track table.
+void RefreshMultiTrackPage();
