@@ -47,12 +47,7 @@ void ResetShownFlags() {
     airport_data_shown = 0;
 }
 
-void Run() {
-    if (windows_built) {
-        if (!IsWindowShown(PluginWindow::ControlPanel)) SetWindowShown(PluginWindow::ControlPanel, true);
-        return;
-    }
-    auto_load_active = settings.AutoLoadSet;
+void BuildAllWindows() {
     BuildWindows();
     HideSecondaryWindows();
     windows_built = 1;
@@ -62,6 +57,19 @@ void Run() {
         mark_out[slot] = 0;
     }
     ResetControlPanelMarks();
+}
+
+void ShowHiddenControlPanel() {
+    if (!IsWindowShown(PluginWindow::ControlPanel)) SetWindowShown(PluginWindow::ControlPanel, true);
+}
+
+void Run() {
+    if (windows_built) {
+        ShowHiddenControlPanel();
+        return;
+    }
+    auto_load_active = settings.AutoLoadSet;
+    BuildAllWindows();
     TakeMultiplayerAircraft();
 }
 
@@ -109,6 +117,14 @@ void BuildPluginMenu() {
     XPLMEnableMenuItem(plugin_menu, kMenuMultiTrackToggle, 0);
     XPLMEnableMenuItem(plugin_menu, kMenuFlightDataToggle, 0);
     XPLMEnableMenuItem(plugin_menu, kMenuAirportDataToggle, 0);
+}
+
+void BuildWindowsIfNeeded() {
+    if (windows_built) {
+        ShowHiddenControlPanel();
+        return;
+    }
+    BuildAllWindows();
 }
 
 void DestroyPluginMenu() { XPLMDestroyMenu(plugin_menu); }

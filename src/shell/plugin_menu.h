@@ -17,3 +17,6 @@ void BuildPluginMenu();
 void DestroyPluginMenu();
 // The item reference is the item's reference string.
 void MenuHandler(void *menu_reference, void *item_reference);
+// For the automatic modes: builds the four windows as "Run" does (without taking the aircraft)
+// when none are built, otherwise shows a hidden control panel again.
+void BuildWindowsIfNeeded();
