@@ -1,0 +1,185 @@
+// Loads win.xpl the way the simulator does on Windows: the SDK DLLs from Resources/plugins
+// first, then the module from Resources/plugins/Volantra/64/, its five entry points in order
+// start, enable, disable, stop. Checks what the module answered, what it wrote to its log and
+// what it sent to the debugger output.
+//   volantra_load_host ROOT     ROOT ends in a separator; exit 0 when every check holds
+//   volantra_load_host --probe  exit 0 at once: tells whether Windows programs run at all
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "host_control.h"
+
+namespace {
+
+constexpr int kInfoBufferSize = 256;
+constexpr DWORD kDebugPrintException = 0x40010006;  // what OutputDebugStringA raises
+
+// The settings the run gives the module, and the echo the module must write of them.
+constexpr const char *kSettingsFile =
+    "; load test\n"
+    "[CONFIG]\n"
+    "FrameRate = 30\n"
+    "AutoStart = 1\n"
+    "DefaultSetFileName =   evening.vls\n"
+    "FindAirportRange = 7.5\n"
+    "[DEBUG]\n"
+    "DebugLoggingLevel = 3\n";
+const std::vector<std::string> kParsingLines = {
+    "Parsing Volantra.ini file",
+    "Maximum setting for FindAirportRange is 5",
+    "FindAirportRange has been set to 5",
+    "Parsing of Volantra.ini file successful",
+};
+const std::vector<std::string> kEchoLines = {
+    "Volantra is using the following configuration settings :-",
+    "DebugLogEnabled = 0",
+    "DebugLoggingLevel = 3",
+    "FrameRate = 30.000000",
+    "AutoStart = 1",
+    "DefaultSetFileName = evening.vls",
+    "HideControlPanel = 0",
+    "DisplayAircraftID = 0",
+    "AutoLoadSet = 0",
+    "FindAirportRange = 5.00",
+    "FindAirportUpdateSeconds = 1.00",
+    "ConversionOverwritesExistingFile = 1",
+};
+constexpr const char *kTitleStart = "Volantra v2.65 ";
+
+int failures = 0;
+std::string debuggerOutput;
+
+void check(bool holds, const std::string &what) {
+    std::printf("%s %s\n", holds ? "ok  " : "FAIL", what.c_str());
+    if (!holds) ++failures;
+}
+
+LONG CALLBACK CollectDebuggerOutput(EXCEPTION_POINTERS *exception) {
+    const EXCEPTION_RECORD *record = exception->ExceptionRecord;
+    if (record->ExceptionCode == kDebugPrintException && record->NumberParameters >= 2)
+        debuggerOutput += reinterpret_cast<const char *>(record->ExceptionInformation[1]);
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+std::string lastError() {
+    char text[256] = {};
+    const DWORD code = GetLastError();
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text,
+                   sizeof text, nullptr);
+    return "error " + std::to_string(code) + ": " + text;
+}
+
+HMODULE load(const std::string &path) {
+    HMODULE module = LoadLibraryA(path.c_str());
+    check(module != nullptr, "loads " + path + (module ? "" : " (" + lastError() + ")"));
+    return module;
+}
+
+template <typename Function>
+Function resolve(HMODULE module, const char *name) {
+    FARPROC address = GetProcAddress(module, name);
+    check(address != nullptr, std::string("resolves ") + name);
+    return reinterpret_cast<Function>(reinterpret_cast<void *>(address));
+}
+
+std::string readFile(const std::string &path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> splitLines(const std::string &text, const std::string &end) {
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t at; (at = text.find(end, from)) != std::string::npos; from = at + end.size())
+        lines.push_back(text.substr(from, at - from));
+    return lines;
+}
+
+// True when the wanted lines appear one after the other somewhere in lines.
+bool containsRun(const std::vector<std::string> &lines, const std::vector<std::string> &wanted) {
+    for (size_t first = 0; first + wanted.size() <= lines.size(); ++first)
+        if (std::equal(wanted.begin(), wanted.end(), lines.begin() + first)) return true;
+    return false;
+}
+
+void checkLog(const std::string &folder) {
+    const std::string log = readFile(folder + "VolantraLog.txt");
+    check(!log.empty(), "the log VolantraLog.txt exists in the plug-in folder and is not empty");
+    // Text mode on Windows: every line ends in carriage return and line feed.
+    const std::vector<std::string> lines = splitLines(log, "\r\n");
+    check(!lines.empty() && splitLines(log, "\n").size() == lines.size(),
+          "every log line ends in CR LF");
+    check(!lines.empty() && lines[0].rfind(kTitleStart, 0) == 0,
+          "the first log line is the title line \"" + (lines.empty() ? "" : lines[0]) + "\"");
+    check(containsRun(lines, kParsingLines), "the log holds the parsing lines of the settings file");
+    check(containsRun(lines, kEchoLines), "the log holds the echo of the effective settings");
+    check(debuggerOutput.rfind(kTitleStart, 0) == 0 && debuggerOutput.find("\nFrameRate = 30.000000\n") != std::string::npos,
+          "the title line and the settings echo went to OutputDebugStringA");
+}
+
+bool writeSettings(const std::string &folder) {
+    std::ofstream file(folder + "Volantra.ini", std::ios::binary);
+    file << kSettingsFile;
+    return static_cast<bool>(file);
+}
+
+void run(const std::string &root) {
+    const std::string plugins = root + "Resources\\plugins\\";
+    const std::string folder = plugins + "Volantra\\";
+    check(writeSettings(folder), "writes " + folder + "Volantra.ini");
+
+    HMODULE xplm = load(plugins + "XPLM_64.dll");
+    HMODULE widgets = load(plugins + "XPWidgets_64.dll");
+    if (!xplm || !widgets) return;
+    auto beginRun = resolve<XPSimBeginRunFunction>(xplm, kXPSimBeginRun);
+    auto setCallingPlugin = resolve<XPSimSetCallingPluginFunction>(xplm, kXPSimSetCallingPlugin);
+    if (!beginRun || !setCallingPlugin) return;
+    beginRun(root.c_str());
+
+    HMODULE module = load(folder + "64\\win.xpl");
+    if (!module) return;
+    auto start = resolve<int (*)(char *, char *, char *)>(module, "XPluginStart");
+    auto enable = resolve<int (*)()>(module, "XPluginEnable");
+    auto disable = resolve<void (*)()>(module, "XPluginDisable");
+    auto stop = resolve<void (*)()>(module, "XPluginStop");
+    auto receiveMessage = resolve<void (*)(int, int, void *)>(module, "XPluginReceiveMessage");
+    if (!start || !enable || !disable || !stop || !receiveMessage) return;
+
+    void *collector = AddVectoredExceptionHandler(1, CollectDebuggerOutput);
+    setCallingPlugin(1);
+    char name[kInfoBufferSize] = {}, signature[kInfoBufferSize] = {}, description[kInfoBufferSize] = {};
+    check(start(name, signature, description) == 1, "XPluginStart answers 1");
+    check(std::strcmp(name, "Volantra") == 0, std::string("name \"") + name + "\"");
+    check(std::strcmp(signature, "corvelstrand.projects.volantra") == 0,
+          std::string("signature \"") + signature + "\"");
+    check(std::strcmp(description, "A plug-in that displays traffic.") == 0,
+          std::string("description \"") + description + "\"");
+    check(enable() == 1, "XPluginEnable answers 1");
+    disable();
+    stop();
+    setCallingPlugin(-1);
+    RemoveVectoredExceptionHandler(collector);
+    check(FreeLibrary(module) != 0, "unloads win.xpl");
+
+    checkLog(folder);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--probe") == 0) return 0;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: volantra_load_host ROOT | --probe\n");
+        return 2;
+    }
+    run(argv[1]);
+    std::printf("%s\n", failures == 0 ? "win.xpl loads and runs" : "win.xpl failed the load test");
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,25 @@
+#include "host_control.h"
+
+#include <optional>
+
+#include "host/host.h"
+#include "host/plugins.h"
+#include "render/render.h"
+
+namespace {
+
+std::optional<xpsim::plugins::CallingPlugin> calling;
+
+}  // namespace
+
+extern "C" __declspec(dllexport) void XPSimBeginRun(const char *root) {
+    calling.reset();
+    xpsim::config().root = root != nullptr ? root : "";
+    xpsim::resetHost();
+    xpsim::render::init();
+}
+
+extern "C" __declspec(dllexport) void XPSimSetCallingPlugin(int id) {
+    calling.reset();
+    if (id >= 0) calling.emplace(id);
+}
