@@ -1,0 +1,33 @@
+// What the control panel shows of the track table, and the fields read back from it. Every
+// operation skips a widget that is not built yet, so the engine may call them before "Run".
+#pragma once
+#include <cstdint>
+
+// The 11 transport controls: " Goto DP", " |<" to " >|", " [", " ]" and " Save Segment".
+void EnableTransportControls(int32_t enable);
+void EnableLoadFileButton(int32_t enable);
+// The selected slot in the panel, and the multi-track panel's page.
+void RefreshPanels();
+// The monitored track's position in the frame field and the progress bar.
+void ShowMonitoredTrack();
+// The slot selector and the slot label on selected_slot.
+void ShowSelectedSlot();
+// The frame field and progress bar after a slot was prepared (with its row on the page shown).
+void ShowPreparedSlot(int32_t slot);
+// The slot's marks in the mark fields and in its row.
+void ShowSlotMarks(int32_t slot);
+// The slot's loaded flag in the loaded check box and in its row.
+void ShowSlotLoaded(int32_t slot);
+// The progress bar at 0, and progress and loaded flag of every row of the page shown.
+void ShowPageProgress();
+// The file caption, and the slot's caption in its row.
+void ShowTrackCaption(int32_t slot, const char *caption);
+// Slot 0's marks in the mark fields and the progress bar at 0, right after the windows are built.
+void ResetControlPanelMarks();
+
+// The slot the monitor selector follows: the chosen slot, the longest loaded track for
+// "Largest", 0 for none.
+int32_t MonitoredTrack();
+// The integers typed into "Time Mult" and "Skip Inc" (1 and 25 while no panel exists).
+int32_t TimeMultiplier();
+int32_t SkipAmount();
