@@ -279,6 +279,8 @@ const Verb kVerbs[] = {
      [](Context &c, const Command &m, std::string &) { return pointVerb(c, m, &Simulator::mouseDown); }},
     {"drag", "ii", "drag X Y", "move the held mouse to a point (then a frame)",
      [](Context &c, const Command &m, std::string &) { return pointVerb(c, m, &Simulator::mouseDrag); }},
+    {"hover", "ii", "hover X Y", "move the mouse to a point without a button (then a frame)",
+     [](Context &c, const Command &m, std::string &) { return pointVerb(c, m, &Simulator::moveMouse); }},
     {"release", "ii", "release X Y", "release the mouse at a point (then a frame)",
      [](Context &c, const Command &m, std::string &) { return pointVerb(c, m, &Simulator::mouseUp); }},
     {"press-caption", "t", "press-caption TEXT", "press and hold the mouse on the widget with that caption",

@@ -77,6 +77,10 @@ void Simulator::mouseDrag(int x, int y) {
     if (!state_->stopped) display::mouseEvent(x, y, xplm_MouseDrag);
 }
 
+void Simulator::moveMouse(int x, int y) {
+    if (!state_->stopped) display::moveMouse(x, y);
+}
+
 void Simulator::mouseUp(int x, int y) {
     if (!state_->stopped) display::mouseEvent(x, y, xplm_MouseUp);
 }

@@ -50,6 +50,7 @@ public:
     void mouseDown(int x, int y);
     void mouseDrag(int x, int y);
     void mouseUp(int x, int y);
+    void moveMouse(int x, int y);  // no button: hovering
     void click(int x, int y);  // press, one frame, release, one frame
     // Clicks the centre of the visible widget whose descriptor is the caption; false if none.
     bool clickCaption(const std::string &caption);

@@ -1,4 +1,3 @@
-// LEAD NOTE (temporary, the lead removes it): before any change read /work/main/TEAM_RULES.md (own build dir, commits, deadline, naming rules).
 // The dataref registry: named, typed values with the simulator's names.
 #pragma once
 #include <XPLMDataAccess.h>

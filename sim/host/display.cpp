@@ -158,6 +158,11 @@ bool mouseEvent(int x, int y, XPLMMouseStatus status) {
     return false;
 }
 
+void moveMouse(int x, int y) {
+    state().mouseX = x;
+    state().mouseY = y;
+}
+
 bool keyEvent(char key, XPLMKeyFlags flags, char virtualKey) {
     Window *w = state().focus;
     if (!w) return false;

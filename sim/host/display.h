@@ -18,6 +18,8 @@ void drawWindows();
 // topmost visible window under the point; drags and the release go to the window that took
 // the press. Answers whether a window consumed it.
 bool mouseEvent(int x, int y, XPLMMouseStatus status);
+// Moves the mouse without a button (hovering): what XPLMGetMouseLocation answers.
+void moveMouse(int x, int y);
 // A key to the window holding keyboard focus; answers whether one had it.
 bool keyEvent(char key, XPLMKeyFlags flags, char virtualKey);
 

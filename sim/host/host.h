@@ -1,4 +1,3 @@
-// LEAD NOTE (temporary, the lead removes it): before any change read /work/main/TEAM_RULES.md (own build dir, commits, deadline, naming rules).
 // The state of the simulated simulator that every service reads: where it runs and as what.
 #pragma once
 #include <string>

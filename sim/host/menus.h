@@ -1,4 +1,3 @@
-// LEAD NOTE (temporary, the lead removes it): before any change read /work/main/TEAM_RULES.md (own build dir, commits, deadline, naming rules).
 // The simulator's menu bar as far as plug-ins reach it: the plug-ins menu and its submenus.
 #pragma once
 #include <XPLMMenus.h>

@@ -1,4 +1,3 @@
-// LEAD NOTE (temporary, the lead removes it): before any change read /work/main/TEAM_RULES.md (own build dir, commits, deadline, naming rules).
 // Which plug-in the host is calling into: registrations remember it and acquisition asks it.
 #pragma once
 #include <XPLMDefs.h>

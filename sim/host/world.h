@@ -1,4 +1,3 @@
-// LEAD NOTE (temporary, the lead removes it): before any change read /work/main/TEAM_RULES.md (own build dir, commits, deadline, naming rules).
 // The simulated world: the user's aircraft and the multiplayer aircraft, kept in their datarefs.
 #pragma once
 #include <XPLMDefs.h>

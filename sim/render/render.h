@@ -1,4 +1,3 @@
-// LEAD NOTE (temporary, the lead removes it): before any change read /work/main/TEAM_RULES.md (own build dir, commits, deadline, naming rules).
 // The screen: a 3-D view of the aircraft, the plug-ins' drawing and the windows, into pixels.
 #pragma once
 #include <string>
