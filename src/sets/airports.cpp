@@ -1,7 +1,169 @@
 #include "sets/airports.h"
 
-// No airport search yet: nothing is listed and no airport is current.
+#include <XPLMDataAccess.h>
+#include <XPLMNavigation.h>
+#include <XPLMUtilities.h>
 
-void BuildAirportFilterList(const char *) {}
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 
-void ClearCurrentAirport() {}
+#include "config/bounded_text.h"
+#include "config/log.h"
+#include "config/settings.h"
+#include "platform/files.h"
+#include "shell/datarefs.h"
+#include "shell/plugin_state.h"
+
+char airport_filter_list[kAirportFilterCapacity][kAirportTextSize] = {};
+int32_t airport_filter_count = 0;
+char current_airport[kAirportTextSize] = {};
+char current_airport_name[kAirportTextSize] = {};
+char airport_id_display[kAirportTextSize] = {};
+char airport_name_display[kAirportTextSize] = {};
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951308238;
+constexpr double kRadianFactor = 1.0 / kDegreesPerRadian;
+constexpr double kNauticalMilesPerDegree = 60.0;
+constexpr double kStatuteMilesPerNauticalMile = 1.150779;
+constexpr double kNoAirportYet = 99999999999.0;
+constexpr int kDebugViewDistances = 2;
+
+// One directory call: names beyond what fits here are not considered.
+constexpr int kNameBufferSize = 128000;
+constexpr int kNameIndexCount = 20000;
+char name_buffer[kNameBufferSize];
+char *name_index[kNameIndexCount];
+
+constexpr const char *kSetExtension = ".vls";
+
+// "KSFO.vls" gives "KSFO": 3 or 4 characters before the first '.', nothing but ".vls" after it.
+bool AirportIdentifierOf(const char *file_name, char (&identifier)[kAirportTextSize]) {
+    const char *dot = std::strchr(file_name, '.');
+    if (dot == nullptr || std::strcmp(dot, kSetExtension) != 0) return false;
+    const size_t length = static_cast<size_t>(dot - file_name);
+    if (length != 3 && length != 4) return false;
+    std::memcpy(identifier, file_name, length);
+    identifier[length] = '\0';
+    return true;
+}
+
+// The search box: strictly between the bounds, no wrap at the 180th meridian.
+struct SearchBox {
+    float south, north, west, east;
+    bool Holds(float latitude, float longitude) const {
+        return latitude > south && latitude < north && longitude > west && longitude < east;
+    }
+};
+
+SearchBox BoxAround(float latitude, float longitude, float range) {
+    const double lat = latitude, lon = longitude, r = range;
+    return {static_cast<float>(lat - r), static_cast<float>(lat + r), static_cast<float>(lon - r),
+            static_cast<float>(lon + r)};
+}
+
+// The navigation database's nearest airport, which lies inside the box when any airport does.
+bool AnyAirportInBox(float latitude, float longitude, const SearchBox &box) {
+    const XPLMNavRef nearest = XPLMFindNavAid(nullptr, nullptr, &latitude, &longitude, nullptr, xplm_Nav_Airport);
+    if (nearest == XPLM_NAV_NOT_FOUND) return false;
+    XPLMNavType type = xplm_Nav_Unknown;
+    float aid_latitude = 0.0f, aid_longitude = 0.0f;
+    XPLMGetNavAidInfo(nearest, &type, &aid_latitude, &aid_longitude, nullptr, nullptr, nullptr, nullptr, nullptr,
+                      nullptr);
+    return type == xplm_Nav_Airport && box.Holds(aid_latitude, aid_longitude);
+}
+
+void SendDistanceLine(const char *format, const char *identifier, const char *name, double distance) {
+    if (settings.DebugViewLevel != kDebugViewDistances) return;
+    char line[2 * kAirportTextSize + 64];
+    std::snprintf(line, sizeof line, format, identifier, name, distance);
+    WriteDebuggerOutput(line);
+}
+
+// Walks the whole database for the nearest listed airport in the box; the first met wins ties.
+bool ScanForNearestListedAirport(float latitude, float longitude, const SearchBox &box) {
+    double best = kNoAirportYet;
+    bool found = false;
+    for (XPLMNavRef aid = XPLMGetFirstNavAid(); aid != XPLM_NAV_NOT_FOUND; aid = XPLMGetNextNavAid(aid)) {
+        XPLMNavType type = xplm_Nav_Unknown;
+        float aid_latitude = 0.0f, aid_longitude = 0.0f;
+        char identifier[kAirportTextSize] = {};
+        char name[kAirportTextSize] = {};
+        XPLMGetNavAidInfo(aid, &type, &aid_latitude, &aid_longitude, nullptr, nullptr, nullptr, identifier, name,
+                          nullptr);
+        if (!box.Holds(aid_latitude, aid_longitude) || type != xplm_Nav_Airport) continue;
+        if (IsFilteredAirport(identifier) != 1) continue;
+        const double distance = AirportDistance(latitude, longitude, aid_latitude, aid_longitude);
+        if (distance < best) {
+            CopyBounded(current_airport, identifier);
+            CopyBounded(current_airport_name, name);
+            best = distance;
+        }
+        SendDistanceLine("Distance to %s (%s) Airport = %f\n", identifier, name, distance);
+        found = true;
+    }
+    if (found) SendDistanceLine("*** Nearest Airport is %s (%s) [%f] ***\n", current_airport, current_airport_name, best);
+    return found;
+}
+
+}  // namespace
+
+void DirectoryListingPath(const char *folder, char *out, size_t out_size) {
+    CopyBounded(out, out_size, folder);
+    const char separator = XPLMGetDirectorySeparator()[0];
+    size_t length = std::strlen(out);
+    while (length > 1 && out[length - 1] == separator) out[--length] = '\0';
+}
+
+void BuildAirportFilterList(const char *folder) {
+    char listing_path[kPluginFolderPathSize];
+    DirectoryListingPath(folder, listing_path, sizeof listing_path);
+    int total = 0, returned = 0;
+    XPLMGetDirectoryContents(listing_path, 0, name_buffer, kNameBufferSize, name_index, kNameIndexCount, &total,
+                             &returned);
+    airport_filter_count = 0;
+    LogAtLevel("Nearest Airport Filter List :-", 1);
+    for (int i = 0; i < returned && airport_filter_count < kAirportFilterCapacity; ++i) {
+        char(&entry)[kAirportTextSize] = airport_filter_list[airport_filter_count];
+        if (name_index[i] == nullptr || !AirportIdentifierOf(name_index[i], entry)) continue;
+        LogAtLevel(entry, 1);
+        ++airport_filter_count;
+    }
+}
+
+int32_t IsFilteredAirport(const char *identifier) {
+    for (int32_t i = 0; i < airport_filter_count; ++i) {
+        if (std::strcmp(airport_filter_list[i], identifier) == 0) return 1;
+    }
+    return 0;
+}
+
+double AirportDistance(double latitude1, double longitude1, double latitude2, double longitude2) {
+    const double a = latitude2 * kRadianFactor;
+    const double b = latitude1 * kRadianFactor;
+    const double delta = (longitude1 - longitude2) * kRadianFactor;
+    // Rounding can push the cosine of two equal points just above 1.
+    const double c = std::clamp(std::cos(delta) * (std::cos(a) * std::cos(b)) + std::sin(a) * std::sin(b), -1.0, 1.0);
+    return std::acos(c) * kNauticalMilesPerDegree * kDegreesPerRadian * kStatuteMilesPerNauticalMile;
+}
+
+void FindNearestAirport() {
+    const float latitude = XPLMGetDataf(user_latitude);
+    const float longitude = XPLMGetDataf(user_longitude);
+    const SearchBox box = BoxAround(latitude, longitude, settings.FindAirportRange);
+    if (AnyAirportInBox(latitude, longitude, box) && ScanForNearestListedAirport(latitude, longitude, box)) {
+        CopyBounded(airport_id_display, current_airport);
+        CopyBounded(airport_name_display, current_airport_name);
+        return;
+    }
+    CopyBounded(airport_id_display, "Not Found");
+    CopyBounded(airport_name_display, "Out Of Range");
+}
+
+void ClearCurrentAirport() {
+    current_airport[0] = '\0';
+    current_airport_name[0] = '\0';
+}

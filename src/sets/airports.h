@@ -1,7 +1,33 @@
 // The airports that have set files, and the one nearest the user's aircraft.
+// An airport set file is a set file named after the airport: "KSFO.vls", "EGL.vls".
 #pragma once
+#include <cstddef>
+#include <cstdint>
 
-// Lists the airports with a set file in the folder.
+inline constexpr int kAirportFilterCapacity = 500;
+inline constexpr int kAirportTextSize = 256;
+
+// Identifiers of the airports with a set file, in directory order.
+extern char airport_filter_list[kAirportFilterCapacity][kAirportTextSize];
+extern int32_t airport_filter_count;
+// The airport last found, and its name; kept when a search finds none.
+extern char current_airport[kAirportTextSize];
+extern char current_airport_name[kAirportTextSize];
+// What the airport data window shows: the airport found, or "Not Found" and "Out Of Range".
+extern char airport_id_display[kAirportTextSize];
+extern char airport_name_display[kAirportTextSize];
+
+// Lists the airports with a set file in the folder (which may end in a separator).
 void BuildAirportFilterList(const char *folder);
+// 1 when the identifier is on the list exactly, case included.
+int32_t IsFilteredAirport(const char *identifier);
+// Great-circle distance in statute miles between two points in degrees.
+double AirportDistance(double latitude1, double longitude1, double latitude2, double longitude2);
+// Makes the nearest listed airport within FindAirportRange degrees of the user's aircraft the
+// current airport and shows it; when none is in range only the displays change.
+void FindNearestAirport();
 // Forgets the current airport's identifier and name, so the next automatic load starts afresh.
 void ClearCurrentAirport();
+
+// The folder as the directory listing wants it: without its trailing separators.
+void DirectoryListingPath(const char *folder, char *out, size_t out_size);

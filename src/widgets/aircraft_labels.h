@@ -1,7 +1,11 @@
-// Slot numbers drawn beside the multiplayer aircraft in the 3-D scene.
+// Slot numbers drawn beside the multiplayer aircraft in the 3-D scene, with a bitmap font of
+// upper-case letters, digits, the blank and parentheses held in display lists.
 #pragma once
 #include <XPLMDisplay.h>
 
+// Needs a current OpenGL context; called once at start.
 void BuildLabelFont();
+// Draws the text at the origin of the current model coordinates; only characters of the font.
+void DrawLabelText(const char *text);
 // Drawing callback of the airplanes phase.
 int DrawAircraftLabels(XPLMDrawingPhase phase, int is_before, void *reference);
