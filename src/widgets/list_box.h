@@ -10,25 +10,25 @@
 // Widget properties of the list box. The triggers act on the descriptor's text when set to 1
 // and go back to 0.
 enum ListBoxProperty : XPWidgetPropertyID {
-    ListBoxSelection = xpProperty_UserStart + 1900,  // index from 0; -1 for none
-    ListBoxAppend = xpProperty_UserStart + 1901,
-    ListBoxReload = xpProperty_UserStart + 1902,  // the descriptor is an item list
-    ListBoxRemoveAll = xpProperty_UserStart + 1903,
-    ListBoxInsertHere = xpProperty_UserStart + 1904,  // before the selected item
-    ListBoxRemoveSelected = xpProperty_UserStart + 1905,
-    ListBoxStore = xpProperty_UserStart + 1906,  // the widget's ListBoxItems
-    ListBoxRows = xpProperty_UserStart + 1907,
-    ListBoxThumbDrag = xpProperty_UserStart + 1908,
-    ListBoxScrollMin = xpProperty_UserStart + 1909,
-    ListBoxScrollMax = xpProperty_UserStart + 1910,
+    ListBoxSelection = 1900,  // index from 0; -1 for none
+    ListBoxAppend = 1901,
+    ListBoxReload = 1902,  // the descriptor is an item list
+    ListBoxRemoveAll = 1903,
+    ListBoxInsertHere = 1904,  // before the selected item
+    ListBoxRemoveSelected = 1905,
+    ListBoxStore = 1906,  // the widget's ListBoxItems
+    ListBoxRows = 1907,
+    ListBoxThumbDrag = 1908,
+    ListBoxScrollMin = 1909,
+    ListBoxScrollMax = 1910,
     // The top row shows item ListBoxScrollMax - ListBoxScrollPos.
-    ListBoxScrollPos = xpProperty_UserStart + 1911,
-    ListBoxPageStep = xpProperty_UserStart + 1912,
+    ListBoxScrollPos = 1911,
+    ListBoxPageStep = 1912,
 };
 
 // Sent up the chain on a release over the rows: first parameter the list box, second the
 // selection.
-inline constexpr XPWidgetMessage ListBoxItemPicked = xpMsg_UserStart + 1900;
+inline constexpr XPWidgetMessage ListBoxItemPicked = 1900;
 
 // The items of one list box, owned by the widget for its whole life.
 struct ListBoxItems {

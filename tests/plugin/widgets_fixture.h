@@ -12,6 +12,8 @@
 #include "host/host.h"
 #include "shell/plugin_state.h"
 #include "widgets/colour_scheme.h"
+#include "widgets/list_box.h"
+#include "widgets/popup_button.h"
 #include "widgets/popup_menu.h"
 
 struct SentMessage {
@@ -63,7 +65,7 @@ protected:
 
 private:
     static int RecordMessage(XPWidgetMessage message, XPWidgetID, intptr_t param1, intptr_t param2) {
-        if (message < xpMsg_UserStart) return 0;
+        if (message != PopupItemChosen && message != ListBoxItemPicked) return 0;
         messages().push_back({message, param1, param2});
         return 1;
     }
