@@ -15,19 +15,20 @@ struct Colour {
     float red, green, blue;
 };
 
-// The interface palette of a current simulator, dark blue-grey with light text.
+// The interface palette: blue-grey lines and highlights, dark text to suit the stand-in's
+// light grey widget art.
 constexpr Colour kInterfaceColours[] = {
     {"sim/graphics/colors/menu_dark_rgb", 0.106f, 0.133f, 0.149f},
     {"sim/graphics/colors/menu_bkgnd_rgb", 0.188f, 0.227f, 0.247f},
     {"sim/graphics/colors/menu_hilite_rgb", 0.290f, 0.376f, 0.412f},
     {"sim/graphics/colors/menu_lite_rgb", 0.365f, 0.459f, 0.502f},
-    {"sim/graphics/colors/menu_text_rgb", 0.922f, 0.922f, 0.922f},
-    {"sim/graphics/colors/menu_text_disabled_rgb", 0.502f, 0.502f, 0.502f},
+    {"sim/graphics/colors/menu_text_rgb", 0.071f, 0.086f, 0.102f},
+    {"sim/graphics/colors/menu_text_disabled_rgb", 0.455f, 0.475f, 0.490f},
     {"sim/graphics/colors/subtitle_text_rgb", 0.745f, 0.804f, 0.843f},
     {"sim/graphics/colors/tab_front_rgb", 0.059f, 0.545f, 0.757f},
     {"sim/graphics/colors/tab_back_rgb", 0.125f, 0.227f, 0.282f},
-    {"sim/graphics/colors/caption_text_rgb", 0.878f, 0.918f, 0.941f},
-    {"sim/graphics/colors/list_text_rgb", 0.922f, 0.922f, 0.922f},
+    {"sim/graphics/colors/caption_text_rgb", 0.071f, 0.086f, 0.102f},
+    {"sim/graphics/colors/list_text_rgb", 0.047f, 0.055f, 0.063f},
     {"sim/graphics/colors/glass_text_rgb", 0.694f, 0.949f, 0.263f},
 };
 
