@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Writes the installable zip: a Volantra/ folder to unpack into the simulator's
+# Resources/plugins/, with both modules in the 64-bit layout, the sample settings and the
+# guide (with Windows line ends, as the users' editors expect).
+#   make_package.sh LIN_XPL WIN_XPL OUTPUT_ZIP
+set -euo pipefail
+[ $# -eq 3 ] || { echo "usage: make_package.sh LIN_XPL WIN_XPL OUTPUT_ZIP" >&2; exit 2; }
+lin_xpl=$1 win_xpl=$2 output=$3
+here=$(cd "$(dirname "$0")" && pwd)
+for module in "$lin_xpl" "$win_xpl"; do
+  [ -f "$module" ] || { echo "make_package.sh: $module does not exist" >&2; exit 1; }
+done
+
+staging=$(mktemp -d)
+trap 'rm -rf "$staging"' EXIT
+mkdir -p "$staging/Volantra/64"
+cp "$lin_xpl" "$staging/Volantra/64/lin.xpl"
+cp "$win_xpl" "$staging/Volantra/64/win.xpl"
+for text in Volantra.ini VolantraGuide.txt; do
+  sed 's/$/\r/' "$here/$text" > "$staging/Volantra/$text"
+done
+
+mkdir -p "$(dirname "$output")"
+output=$(cd "$(dirname "$output")" && pwd)/$(basename "$output")
+rm -f "$output"
+(cd "$staging" && zip -q -X -r "$output" Volantra)
+echo "$output"
