@@ -5,10 +5,12 @@
 #include "playback/frame.h"
 #include "playback/gear_layout.h"
 #include "playback/track_table.h"
+#include "sets/airport_window.h"
 #include "shell/datarefs.h"
 #include "shell/plugin_state.h"
 #include "tracks/track_loader.h"
 #include "ui/display_updates.h"
+#include "ui/flight_data_window.h"
 #include "ui/message_box.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "ui/control_panel_actions.h"
 #include "ui/display_updates.h"
 #include "ui/message_box.h"
+#include "ui/multi_track_panel.h"
 #include "ui/track_displays.h"
 
 SetEntry set_table[kSetEntryCount];

@@ -18,6 +18,7 @@
 #include "tracks/track_file.h"
 #include "ui/display_updates.h"
 #include "ui/message_box.h"
+#include "ui/multi_track_panel.h"
 #include "ui/track_displays.h"
 
 char slot_track_name[kSlotArraySize][kSlotNameSize];

@@ -15,9 +15,5 @@ void ResetControlPanelMarks() {}
 void ShowClearedSlot(int32_t) {}
 void ShowSelectedSlot() {}
 void EnableTransportControls(int32_t) {}
-void EnableRowControls(int32_t, int32_t) {}
-void ShowFlightData(int32_t) {}
-void ShowAirportData() {}
 void ShowMonitoredTrack() {}
 void RefreshPanels() {}
-void CloseRequestedFileDialog() {}

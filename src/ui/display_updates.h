@@ -27,9 +27,6 @@ void ShowClearedSlot(int32_t slot);
 // The control panel's slot selector and slot label on selected_slot.
 void ShowSelectedSlot();
 void EnableTransportControls(int32_t enable);
-void EnableRowControls(int32_t slot, int32_t enable);
-void ShowFlightData(int32_t slot);
-void ShowAirportData();
 void ShowMonitoredTrack();
 void RefreshPanels();
 // Destroys a file dialog whose close was requested inside its own callback.

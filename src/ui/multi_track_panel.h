@@ -2,6 +2,7 @@
 // progress bar, loaded and loop check boxes, track caption, marks and frame position.
 #pragma once
 #include <XPWidgetDefs.h>
+#include <cstddef>
 #include <cstdint>
 
 inline constexpr int kRowsPerPage = 5;
@@ -19,6 +20,7 @@ bool SlotOnPageShown(int32_t slot);
 void EnableRowControls(int32_t slot, int32_t enable);
 // Frame field and progress bar.
 void ShowRowFrame(int32_t slot);
+void ShowRowProgress(int32_t slot);
 void ShowRowMarks(int32_t slot);
 // Loaded and loop check boxes.
 void ShowRowFlags(int32_t slot);
@@ -29,5 +31,7 @@ void ShowRowCaption(int32_t slot, const char *caption);
 void ShowPageRowsProgress();
 // The row of a cleared slot: zero fields, empty caption, boxes clear, controls disabled.
 void EmptyRow(int32_t slot);
+// "track (aircraft)" of a loaded slot's track file and model names.
+void FormatTrackCaption(int32_t slot, char *out, size_t out_size);
 // The page number field and every row of the page, from the track table.
 void RefreshMultiTrackPage();

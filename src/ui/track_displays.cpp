@@ -3,13 +3,7 @@
 // No window is built yet: nothing to show.
 
 void ShowSlotMarks(int32_t) {}
-void ShowRowMarks(int32_t) {}
 void ShowSlotLoaded(int32_t) {}
-void ShowRowFlags(int32_t) {}
 void ShowPageProgress() {}
 void ShowTrackCaption(int32_t, const char *) {}
 void EnableLoadFileButton(int32_t) {}
-
-void ReadFileDialogName(char *out, size_t out_size) {
-    if (out_size > 0) out[0] = '\0';
-}

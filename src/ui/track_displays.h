@@ -6,12 +6,8 @@
 
 // The slot's mark in and mark out in the control panel's mark fields and the slot's row.
 void ShowSlotMarks(int32_t slot);
-// The same in the slot's row of the multi-track panel only.
-void ShowRowMarks(int32_t slot);
 // The slot's loaded flag in the control panel's loaded check box and the slot's row.
 void ShowSlotLoaded(int32_t slot);
-// The slot's loaded and loop flags in its row of the multi-track panel only.
-void ShowRowFlags(int32_t slot);
 // The control panel's progress bar at 0, and progress and loaded flag of every row of the
 // multi-track page shown.
 void ShowPageProgress();

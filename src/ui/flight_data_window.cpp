@@ -1,0 +1,117 @@
+#include "ui/flight_data_window.h"
+
+#include <XPStandardWidgets.h>
+#include <XPWidgets.h>
+
+#include <cstdio>
+
+#include "playback/frame.h"
+#include "playback/track_table.h"
+#include "sets/set_file.h"
+#include "shell/plugin_menu.h"
+#include "ui/control_panel.h"
+#include "widgets/popup_button.h"
+
+XPWidgetID flight_data_window = nullptr;
+
+namespace {
+
+constexpr int kRowCount = 27;
+constexpr int kLabelSize = 255;
+constexpr int kValueTextSize = 80;
+
+constexpr char kLabels[kRowCount][kLabelSize] = {
+    "Track Number", "Used Tracks",    "Latitude",      "Longitude",    "Altitude",      "Local x",
+    "Local y",      "Local z",        "Pitch",         "Roll",         "Heading",       "Landing Gear",
+    "Flaps",        "Speedbrake",     "Elevator",      "Aileron",      "Rudder",        "Taxi Lights",
+    "Landing Lights", "Beacon Lights", "Nav Lights",   "Strobe Lights", "Elapsed Time", "File Version",
+    "File Type",    "Frame Offset",   "Recorded FPS",
+};
+
+XPWidgetID value_fields[kRowCount];
+
+// A value too long for the text (only absurd values from a damaged file) is cut.
+class ValueWriter {
+public:
+    void integer(int32_t value) { write("%d", value); }
+    void real(double value) { write("%f", value); }
+
+private:
+    template <typename T>
+    void write(const char *format, T value) {
+        char text[kValueTextSize];
+        std::snprintf(text, sizeof text, format, value);
+        XPSetWidgetDescriptor(value_fields[row_++], text);
+    }
+    int row_ = 0;
+};
+
+void WriteValues(int32_t slot) {
+    const CurrentFrame &f = current_frame;
+    const FileHeader &header = track_header[slot];
+    ValueWriter out;
+    out.integer(slot);
+    out.integer(CountUsedSlots());
+    for (double value : {f.latitude, f.longitude, f.altitude, f.local_x, f.local_y, f.local_z}) out.real(value);
+    for (float value : {f.pitch, f.roll, f.heading, f.landing_gear[0], f.flaps, f.speedbrake, f.elevator,
+                        f.aileron, f.rudder}) {
+        out.real(value);
+    }
+    for (int32_t value : {f.taxi_lights, f.landing_lights, f.beacon_lights, f.nav_lights, f.strobe_lights}) {
+        out.integer(value);
+    }
+    out.real(f.elapsed_time);
+    out.integer(header.file_version);
+    out.integer(header.file_type);
+    out.integer(header.frame_offset);
+    out.real(header.recorded_fps);
+}
+
+void EmptyValues() {
+    for (XPWidgetID field : value_fields) XPSetWidgetDescriptor(field, "");
+}
+
+struct Choice {
+    int32_t slot;  // the slot shown, prepared; may differ from the slot being output
+    bool show;
+};
+
+Choice ChooseSlot(int32_t slot) {
+    const auto selection =
+        static_cast<int32_t>(XPGetWidgetProperty(control_panel[kSlotSelector], PopupSelection, nullptr));
+    if (selection != 0) return {slot, selection > 0};
+    const int32_t monitored = monitored_track;
+    if (monitored <= 0) return {slot, false};
+    const int32_t shown = monitored == kMonitorLargest ? LongestLoadedSlot() : monitored;
+    PrepareFrame(shown);
+    return {shown, shown != 0};
+}
+
+}  // namespace
+
+void CreateFlightDataWindow(int left, int top, int width, int height) {
+    flight_data_window =
+        XPCreateWidget(left, top, left + width, top - height, 1, "Volantra Data", 1, nullptr, xpWidgetClass_MainWindow);
+    XPWidgetID frame = XPCreateWidget(left + 10, top - 30, left + width - 10, top - height + 10, 1, "", 0,
+                                      flight_data_window, xpWidgetClass_SubWindow);
+    XPSetWidgetProperty(frame, xpProperty_SubWindowType, xpSubWindowStyle_SubWindow);
+    for (int i = 0; i < kRowCount; ++i) {
+        const int y = top - 40 - 15 * i;
+        XPCreateWidget(left + 20, y, left + 120, y - 22, 1, kLabels[i], 0, flight_data_window, xpWidgetClass_Caption);
+        value_fields[i] =
+            XPCreateWidget(left + 130, y, left + 210, y - 22, 1, "", 0, flight_data_window, xpWidgetClass_TextField);
+        XPSetWidgetProperty(value_fields[i], xpProperty_TextFieldType, xpTextEntryField);
+    }
+    XPLMEnableMenuItem(plugin_menu, kMenuFlightDataToggle, 1);
+}
+
+void ShowFlightData(int32_t slot) {
+    if (flight_data_window == nullptr) return;
+    const Choice choice = ChooseSlot(slot);
+    if (choice.show && set_table[choice.slot].in_use != 0) {
+        WriteValues(choice.slot);
+    } else {
+        EmptyValues();
+    }
+    if (choice.slot != slot) PrepareFrame(slot);
+}

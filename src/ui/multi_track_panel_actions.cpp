@@ -1,0 +1,213 @@
+#include "ui/multi_track_panel_actions.h"
+
+#include <XPStandardWidgets.h>
+#include <XPWidgets.h>
+
+#include "config/bounded_text.h"
+#include "config/log.h"
+#include "playback/frame.h"
+#include "playback/playback_clock.h"
+#include "playback/track_table.h"
+#include "sets/set_file.h"
+#include "shell/plugin_state.h"
+#include "tracks/segments.h"
+#include "tracks/track_loader.h"
+#include "ui/control_panel.h"
+#include "ui/control_panel_displays.h"
+#include "ui/message_box.h"
+#include "ui/multi_track_panel.h"
+#include "ui/multi_track_panel_widgets.h"
+#include "ui/widget_values.h"
+#include "widgets/popup_button.h"
+
+namespace {
+
+enum class RowButton { Beginning, SkipBack, Reverse, Stop, Forward, SkipForward, End, MarkIn, MarkOut };
+
+struct PressedRowButton {
+    int row;
+    RowButton button;
+};
+
+bool FindRowButton(XPWidgetID widget, PressedRowButton &found) {
+    for (int r = 0; r < kRowsPerPage; ++r) {
+        const MultiTrackRow &row = multi_track_rows[r];
+        for (int b = 0; b < kRowTransportCount; ++b) {
+            if (row.transport[b] == widget) {
+                found = {r, static_cast<RowButton>(b)};
+                return true;
+            }
+        }
+        if (row.mark_in_button == widget) {
+            found = {r, RowButton::MarkIn};
+            return true;
+        }
+        if (row.mark_out_button == widget) {
+            found = {r, RowButton::MarkOut};
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NeedsLoaded(RowButton button) { return button != RowButton::MarkIn && button != RowButton::MarkOut; }
+
+const char *LogLine(RowButton button) {
+    switch (button) {
+        case RowButton::Beginning: return "Beginning Of File Button Clicked";
+        case RowButton::SkipBack: return "Skip Backward Button Clicked";
+        case RowButton::Reverse: return "Reverse Play Button Clicked";
+        case RowButton::Stop: return "Stop Button Clicked";
+        case RowButton::Forward: return "Forward Play Button Clicked";
+        case RowButton::SkipForward: return "Skip Forward Button Clicked";
+        case RowButton::End: return "End Of File Button Clicked";
+        case RowButton::MarkIn: return "Mark In Button Clicked";
+        case RowButton::MarkOut: return "Mark Out Button Clicked";
+    }
+    return "";
+}
+
+// Positioning leaves playback stopped with the slot moved and its aircraft placed.
+void MoveAndPlace(int32_t k, uint8_t direction, int32_t record, int32_t position) {
+    forward = direction;
+    SetRecordIndex(k, record);
+    SetFramePosition(k, position);
+    PrepareFrames(k);
+    stop_requested = 1;
+    playing = 0;
+    OutputFrames(k);
+}
+
+void Skip(int32_t k, uint8_t direction, int32_t amount) {
+    forward = direction;
+    AddRecordIndex(k, amount);
+    AddFramePosition(k, amount);
+    stop_requested = 1;
+    playing = 0;
+    PrepareFrames(k);
+    OutputFrames(k);
+}
+
+// Read from the control panel before it shows the row's slot.
+void LogLoopState() {
+    const bool looping = WidgetValue(control_panel[kLoopBox], xpProperty_ButtonState) == 1;
+    LogAtLevel(looping ? "Loop Playback is Enabled" : "Loop Playback is Disabled", 2);
+}
+
+void Play(uint8_t direction) {
+    forward = direction;
+    LogLoopState();
+    playing = 1;
+    stop_requested = 0;
+}
+
+void PressRowButton(PressedRowButton pressed) {
+    const int32_t k = kRowsPerPage * multi_track_page + pressed.row;
+    if (pressed.button == RowButton::Beginning) {
+        playing = 0;
+        selected_slot = k;
+    }
+    if (NeedsLoaded(pressed.button) && !track_file_loaded) {
+        ShowMessageBox("Volantra Plugin Error", "No Data File Loaded", "Please Load a Data File");
+        return;
+    }
+    selected_slot = k;
+    switch (pressed.button) {
+        case RowButton::Beginning: MoveAndPlace(k, 0, 0, 0); break;
+        case RowButton::SkipBack: Skip(k, 0, -SkipAmount()); break;
+        case RowButton::Reverse: Play(0); break;
+        case RowButton::Stop: playing = 0; break;
+        case RowButton::Forward: Play(1); break;
+        case RowButton::SkipForward: Skip(k, 1, SkipAmount()); break;
+        case RowButton::End: MoveAndPlace(k, 1, GetLastFrame(k), GetLastFrame(k)); break;
+        case RowButton::MarkIn: MarkSegmentIn(k); break;
+        case RowButton::MarkOut: MarkSegmentOut(k); break;
+    }
+    ShowSlotInPanels(k);
+    LogAtLevel(LogLine(pressed.button), 2);
+}
+
+void TurnPage(int32_t step) {
+    multi_track_page += step;
+    if (multi_track_page < 0) multi_track_page = multi_track_pages - 1;
+    if (multi_track_page > multi_track_pages - 1) multi_track_page = 0;
+    RefreshPanels();
+}
+
+int PushButtonPressed(XPWidgetID widget) {
+    PressedRowButton pressed{};
+    if (FindRowButton(widget, pressed)) {
+        PressRowButton(pressed);
+        return 1;
+    }
+    if (widget == previous_page_button) {
+        TurnPage(-1);
+        return 1;
+    }
+    if (widget == next_page_button) {
+        TurnPage(1);
+        return 1;
+    }
+    return 0;
+}
+
+void CheckBoxChanged(XPWidgetID widget) {
+    for (int r = 0; r < kRowsPerPage; ++r) {
+        const MultiTrackRow &row = multi_track_rows[r];
+        const int32_t k = kRowsPerPage * multi_track_page + r;
+        if (widget == row.loaded_box) {
+            selected_slot = k;
+            loaded[k] = static_cast<int32_t>(WidgetValue(widget, xpProperty_ButtonState));
+            SetWidgetValue(control_panel[kLoadedBox], xpProperty_ButtonState, loaded[k]);
+            EnableTransportControls(loaded[k]);
+            EnableRowControls(k, loaded[k]);
+            ShowSlotInPanels(k);
+        } else if (widget == row.loop_box) {
+            selected_slot = k;
+            loop[k] = static_cast<int32_t>(WidgetValue(widget, xpProperty_ButtonState));
+            SetWidgetValue(control_panel[kLoopBox], xpProperty_ButtonState, loop[k]);
+            ShowSlotInPanels(k);
+        }
+    }
+}
+
+}  // namespace
+
+int MultiTrackCallback(XPWidgetMessage message, XPWidgetID, intptr_t param1, intptr_t) {
+    const auto widget = reinterpret_cast<XPWidgetID>(param1);
+    if (message == xpMsg_ButtonStateChanged) {
+        CheckBoxChanged(widget);
+        return 1;
+    }
+    if (message == xpMsg_PushButtonPressed) return PushButtonPressed(widget);
+    return 0;
+}
+
+void ShowSlotInPanels(int32_t slot) {
+    SetWidgetNumber(control_panel[kFrameField], frame_position[slot]);
+    SetWidgetText(control_panel[kSlotLabel], SlotName(slot));
+    SetWidgetNumber(control_panel[kMarkInField], mark_in[slot]);
+    SetWidgetNumber(control_panel[kMarkOutField], mark_out[slot]);
+    ShowRowMarks(slot);
+
+    char caption[kLastLoadedSetSize] = "";
+    EnableLoadFileButton(1);
+    if (slot >= 1) {
+        if (loaded[slot]) FormatTrackCaption(slot, caption, sizeof caption);
+        EnableTransportControls(loaded[slot]);
+        EnableRowControls(slot, loaded[slot]);
+    } else {
+        CopyBounded(caption, last_loaded_set);
+        EnableLoadFileButton(0);
+        EnableTransportControls(1);
+        EnableRowControls(slot, 1);
+    }
+    SetWidgetText(control_panel[kFileCaption], caption);
+    ShowRowCaption(slot, caption);
+
+    SetWidgetValue(control_panel[kProgressBar], xpProperty_ProgressPosition, ProgressPercentage(slot));
+    ShowRowProgress(slot);
+    SetWidgetValue(control_panel[kLoadedBox], xpProperty_ButtonState, loaded[slot]);
+    SetWidgetValue(control_panel[kLoopBox], xpProperty_ButtonState, loop[slot]);
+    SetWidgetValue(control_panel[kSlotSelector], PopupSelection, slot);
+}
