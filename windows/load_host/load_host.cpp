@@ -1,7 +1,7 @@
 // Loads win.xpl the way the simulator does on Windows: the SDK DLLs from Resources/plugins
-// first, then the module from Resources/plugins/Volantra/64/, its five entry points in order
-// start, enable, disable, stop. Checks what the module answered, what it wrote to its log and
-// what it sent to the debugger output.
+// first, then the module from Resources/plugins/Volantra/64/; calls start and enable, runs two
+// seconds of frames, then disable and stop. Checks what the module answered, what it wrote to
+// its log and what it sent to the debugger output.
 //   volantra_load_host ROOT     ROOT ends in a separator; exit 0 when every check holds
 //   volantra_load_host --probe  exit 0 at once: tells whether Windows programs run at all
 #include <windows.h>
@@ -30,6 +30,9 @@ constexpr const char *kSettingsFile =
     "DefaultSetFileName =   evening.vls\n"
     "FindAirportRange = 7.5\n"
     "[DEBUG]\n"
+    "LogFile = 1\n"
+    "DebugView = 1\n"
+    "DebugViewLevel = 1\n"
     "DebugLoggingLevel = 3\n";
 const std::vector<std::string> kParsingLines = {
     "Parsing Volantra.ini file",
@@ -39,7 +42,7 @@ const std::vector<std::string> kParsingLines = {
 };
 const std::vector<std::string> kEchoLines = {
     "Volantra is using the following configuration settings :-",
-    "DebugLogEnabled = 0",
+    "DebugLogEnabled = 1",
     "DebugLoggingLevel = 3",
     "FrameRate = 30.000000",
     "AutoStart = 1",
@@ -52,6 +55,9 @@ const std::vector<std::string> kEchoLines = {
     "ConversionOverwritesExistingFile = 1",
 };
 constexpr const char *kTitleStart = "Volantra v2.65 ";
+// Written by the flight loop that runs one second after start, through LogAtLevel.
+constexpr const char *kAircraftCountLine = "XPlane Aircraft Number Setting = 20";
+constexpr int kFramesPerSecond = 60;
 
 int failures = 0;
 std::string debuggerOutput;
@@ -120,8 +126,12 @@ void checkLog(const std::string &folder) {
           "the first log line is the title line \"" + (lines.empty() ? "" : lines[0]) + "\"");
     check(containsRun(lines, kParsingLines), "the log holds the parsing lines of the settings file");
     check(containsRun(lines, kEchoLines), "the log holds the echo of the effective settings");
-    check(debuggerOutput.rfind(kTitleStart, 0) == 0 && debuggerOutput.find("\nFrameRate = 30.000000\n") != std::string::npos,
-          "the title line and the settings echo went to OutputDebugStringA");
+    check(std::find(lines.begin(), lines.end(), kAircraftCountLine) != lines.end(),
+          "the log holds the aircraft count of the first flight loop");
+    check(debuggerOutput.rfind(kTitleStart, 0) == 0 &&
+              debuggerOutput.find("\nFrameRate = 30.000000\n") != std::string::npos &&
+              debuggerOutput.find(std::string("\n") + kAircraftCountLine + "\n") != std::string::npos,
+          "the title line, the settings echo and the aircraft count went to OutputDebugStringA");
 }
 
 bool writeSettings(const std::string &folder) {
@@ -140,7 +150,8 @@ void run(const std::string &root) {
     if (!xplm || !widgets) return;
     auto beginRun = resolve<XPSimBeginRunFunction>(xplm, kXPSimBeginRun);
     auto setCallingPlugin = resolve<XPSimSetCallingPluginFunction>(xplm, kXPSimSetCallingPlugin);
-    if (!beginRun || !setCallingPlugin) return;
+    auto runFrames = resolve<XPSimRunFramesFunction>(xplm, kXPSimRunFrames);
+    if (!beginRun || !setCallingPlugin || !runFrames) return;
     beginRun(root.c_str());
 
     HMODULE module = load(folder + "64\\win.xpl");
@@ -162,6 +173,9 @@ void run(const std::string &root) {
     check(std::strcmp(description, "A plug-in that displays traffic.") == 0,
           std::string("description \"") + description + "\"");
     check(enable() == 1, "XPluginEnable answers 1");
+    setCallingPlugin(-1);
+    runFrames(2 * kFramesPerSecond);
+    setCallingPlugin(1);
     disable();
     stop();
     setCallingPlugin(-1);

@@ -4,6 +4,7 @@
 
 #include "host/host.h"
 #include "host/plugins.h"
+#include "host/processing.h"
 #include "render/render.h"
 
 namespace {
@@ -22,4 +23,12 @@ extern "C" __declspec(dllexport) void XPSimBeginRun(const char *root) {
 extern "C" __declspec(dllexport) void XPSimSetCallingPlugin(int id) {
     calling.reset();
     if (id >= 0) calling.emplace(id);
+}
+
+extern "C" __declspec(dllexport) void XPSimRunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        xpsim::advanceClock();
+        xpsim::processing::runFlightLoops();
+        xpsim::render::drawFrame();
+    }
 }

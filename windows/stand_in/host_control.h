@@ -1,11 +1,15 @@
 // What the load-test host asks of the stand-in besides the SDK: where the simulator root is,
-// and which plug-in the calls that follow come from. Resolved by name from XPLM_64.dll.
+// which plug-in the calls that follow come from, and frames to run. Resolved by name from
+// XPLM_64.dll.
 #pragma once
 
 // Starts a new run on the root folder (a path ending in a separator).
 using XPSimBeginRunFunction = void (*)(const char *root);
 // Registrations and aircraft acquisition made from now on belong to plug-in id; -1 for none.
 using XPSimSetCallingPluginFunction = void (*)(int id);
+// Runs that many frames of the fixed-step clock: flight loops, then the drawing callbacks.
+using XPSimRunFramesFunction = void (*)(int frames);
 
 inline constexpr const char *kXPSimBeginRun = "XPSimBeginRun";
 inline constexpr const char *kXPSimSetCallingPlugin = "XPSimSetCallingPlugin";
+inline constexpr const char *kXPSimRunFrames = "XPSimRunFrames";
