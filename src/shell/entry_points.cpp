@@ -18,15 +18,17 @@
 #include "shell/datarefs.h"
 #include "shell/plugin_menu.h"
 #include "shell/plugin_state.h"
-#include "ui/display_updates.h"
-#include "ui/popup_item_lists.h"
+#include "shell/plugin_windows.h"
+#include "ui/control_panel.h"
+#include "ui/file_dialog.h"
+#include "ui/message_box.h"
 #include "widgets/aircraft_labels.h"
+#include "widgets/popup_menu.h"
 
 namespace {
 
 constexpr int kAnswerSize = 256;
 constexpr float kFirstCallDelay = 1.0f;
-constexpr const char *kCreditText = "- recorded traffic, replayed";
 
 // Extrapolation is chosen once at start; stop undoes exactly what start registered.
 bool extrapolation_registered = false;
@@ -93,10 +95,13 @@ PLUGIN_API int XPluginStart(char *name, char *signature, char *description) {
 
 PLUGIN_API void XPluginStop() {
     UnregisterCallbacks();
-    if (windows_built) {
-        DestroyWindows();
-        windows_built = 0;
-    }
+    // Nothing that can still call into the module may outlive it: windows left hidden by
+    // "Quit" included.
+    ClosePopupMenu();
+    DestroyWindows();
+    windows_built = 0;
+    DestroyFileDialog();
+    CloseMessageBox();
     DestroyPluginMenu();
 }
 

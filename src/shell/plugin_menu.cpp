@@ -12,8 +12,11 @@
 #include "sets/set_file.h"
 #include "shell/datarefs.h"
 #include "shell/plugin_state.h"
+#include "shell/plugin_windows.h"
 #include "ui/control_panel_actions.h"
-#include "ui/display_updates.h"
+#include "ui/control_panel_displays.h"
+#include "ui/file_dialog.h"
+#include "ui/message_box.h"
 
 XPLMMenuID plugin_menu = nullptr;
 uint8_t multi_track_shown = 0;
@@ -35,12 +38,6 @@ constexpr MenuEntry kMenuEntries[] = {
     {"Quit", "VolantraQuit"},
 };
 
-void HideSecondaryWindows() {
-    SetWindowShown(PluginWindow::FlightData, false);
-    SetWindowShown(PluginWindow::AirportData, false);
-    SetWindowShown(PluginWindow::MultiTrack, false);
-}
-
 void ResetShownFlags() {
     multi_track_shown = 0;
     flight_data_shown = 0;
@@ -49,7 +46,9 @@ void ResetShownFlags() {
 
 void BuildAllWindows() {
     BuildWindows();
-    HideSecondaryWindows();
+    SetWindowShown(PluginWindow::FlightData, false);
+    SetWindowShown(PluginWindow::AirportData, false);
+    SetWindowShown(PluginWindow::MultiTrack, false);
     windows_built = 1;
     ResetShownFlags();
     for (int32_t slot = 0; slot < kSlotArraySize; ++slot) {
@@ -73,11 +72,6 @@ void Run() {
     TakeMultiplayerAircraft();
 }
 
-void Toggle(uint8_t &shown, PluginWindow window) {
-    shown = !shown;
-    SetWindowShown(window, shown != 0);
-}
-
 // Leaves the selected aircraft (the user's own with all slots selected) with its gear down.
 void LowerSelectedGear() {
     const GearLayout layout = GearLayoutFor(simulator_version);
@@ -99,10 +93,11 @@ void Quit() {
     ReleaseAllTrackRecords();
     ClearPlanePathOverride();
     XPLMReleasePlanes();
-    SetWindowShown(PluginWindow::ControlPanel, false);
-    HideSecondaryWindows();
+    HideAllPluginWindows();
+    // An " OK" pressed after this would load and play a track with every window hidden.
+    DestroyFileDialog();
+    CloseMessageBox();
     windows_built = 0;
-    ResetShownFlags();
 }
 
 }  // namespace
@@ -138,11 +133,11 @@ void MenuHandler(void *, void *item_reference) {
     if (is(kMenuRun)) {
         Run();
     } else if (is(kMenuMultiTrackToggle)) {
-        Toggle(multi_track_shown, PluginWindow::MultiTrack);
+        ToggleWindow(PluginWindow::MultiTrack);
     } else if (is(kMenuFlightDataToggle)) {
-        Toggle(flight_data_shown, PluginWindow::FlightData);
+        ToggleWindow(PluginWindow::FlightData);
     } else if (is(kMenuAirportDataToggle)) {
-        Toggle(airport_data_shown, PluginWindow::AirportData);
+        ToggleWindow(PluginWindow::AirportData);
     } else if (is(kMenuQuit)) {
         Quit();
     }

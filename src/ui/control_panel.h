@@ -77,3 +77,5 @@ const char *SlotName(int32_t slot);
 void BuildPopupItemLists();
 // Builds the panel visible, spanning left to left + width and top down to top - height.
 void CreateControlPanel(int left, int top, int width, int height);
+// Destroys the panel last built with its widgets and forgets their handles.
+void DestroyControlPanel();

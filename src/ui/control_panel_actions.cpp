@@ -1,10 +1,284 @@
 #include "ui/control_panel_actions.h"
 
+#include <XPStandardWidgets.h>
+#include <XPWidgets.h>
+
+#include <limits>
+
+#include "config/log.h"
+#include "config/settings.h"
+#include "playback/frame.h"
+#include "playback/playback_clock.h"
 #include "playback/track_table.h"
+#include "sets/airport_window.h"
+#include "sets/airports.h"
 #include "sets/set_file.h"
 #include "shell/plugin_state.h"
+#include "shell/plugin_windows.h"
+#include "tracks/segments.h"
 #include "tracks/track_loader.h"
-#include "ui/display_updates.h"
+#include "ui/control_panel.h"
+#include "ui/control_panel_displays.h"
+#include "ui/file_dialog.h"
+#include "ui/flight_data_window.h"
+#include "ui/message_box.h"
+#include "ui/multi_track_panel.h"
+#include "ui/widget_values.h"
+#include "widgets/popup_button.h"
+
+namespace {
+
+constexpr int kUserActionLevel = 2;
+
+void Log(const char *line) { LogAtLevel(line, kUserActionLevel); }
+
+void ShowNoDataMessage() { ShowMessageBox("Volantra Plugin Error", "No Data File Loaded", "Please Load a Data File"); }
+
+int32_t Negated(int32_t amount) {
+    return amount == std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::max() : -amount;
+}
+
+int32_t ButtonState(XPWidgetID box) { return static_cast<int32_t>(WidgetValue(box, xpProperty_ButtonState)); }
+
+// A typed frame is kept inside the slot's own track: at least 1, and beyond its last frame
+// one short of it.
+int32_t BoundedFrame(int32_t frame, int32_t slot) {
+    if (frame < 1) frame = 1;
+    if (frame > last_frame[slot]) frame = last_frame[slot] - 1;
+    return frame;
+}
+
+void GoToFrame(int32_t slot, int32_t frame) {
+    SetRecordIndex(slot, frame);
+    SetFramePosition(slot, frame);
+}
+
+void LogLoopState() {
+    Log(ButtonState(control_panel[kLoopBox]) == 1 ? "Loop Playback is Enabled" : "Loop Playback is Disabled");
+}
+
+// After a positioning button playback stays stopped, with the slot moved and its aircraft placed.
+void PlaceStopped(int32_t s) {
+    PrepareFrames(s);
+    stop_requested = 1;
+    playing = 0;
+    OutputFrames(s);
+}
+
+void Play(uint8_t direction) {
+    forward = direction;
+    LogLoopState();
+    playing = 1;
+    stop_requested = 0;
+}
+
+void ToggleAndRaisePanel(PluginWindow window) {
+    ToggleWindow(window);
+    const XPWidgetID panel = control_panel[kPanelWindow];
+    if (XPIsWidgetInFront(panel) == 0) XPBringRootWidgetToFront(panel);
+}
+
+void CloseBox() {
+    if (windows_built) HideAllPluginWindows();
+}
+
+void CheckBoxChanged(XPWidgetID box) {
+    const int32_t state = ButtonState(box);
+    const int32_t s = selected_slot;
+    if (box == control_panel[kLoadedBox]) {
+        loaded[s] = state;
+        ShowRowLoaded(s);
+        EnableTransportControls(loaded[s]);
+        if (SlotOnPageShown(s)) EnableRowControls(s, loaded[s]);
+    } else if (box == control_panel[kAircraftNumberBox]) {
+        settings.DisplayAircraftID = state;
+    } else if (box == control_panel[kLoopBox]) {
+        loop[s] = state;
+        ShowRowLoop(s);
+    } else if (box == control_panel[kAutoLoadBox]) {
+        settings.AutoLoadSet = state;
+        auto_load_active = state;
+        // The next automatic load then takes the set of the airport the user is at.
+        if (state != 0) ClearCurrentAirport();
+    }
+}
+
+void PopupChosen(XPWidgetID popup) {
+    const auto selection = static_cast<int32_t>(WidgetValue(popup, PopupSelection));
+    if (popup == control_panel[kSlotSelector]) {
+        SelectSlot(selection);
+    } else if (popup == control_panel[kMonitorSelector]) {
+        monitored_track = selection;
+        SetWidgetValue(popup, PopupSelection, monitored_track);
+        ShowMonitoredTrack();
+    }
+}
+
+// The tape-recorder buttons that act only once a track file was read.
+bool TransportButtonPressed(ControlPanelWidget button) {
+    const int32_t s = selected_slot;
+    if (button == kBeginningButton) playing = 0;
+    if (!track_file_loaded) {
+        ShowNoDataMessage();
+        return true;
+    }
+    switch (button) {
+    case kGotoButton:
+        GotoDataPoint(s);
+        RefreshPanels();
+        Log("GotoDataPoint clicked");
+        return true;
+    case kBeginningButton:
+        forward = 0;
+        SetRecordIndex(s, 0);
+        SetFramePosition(s, 0);
+        PlaceStopped(s);
+        Log("Beginning Of File Button Clicked");
+        return true;
+    case kSkipBackButton: {
+        forward = 0;
+        const int32_t k = Negated(SkipAmount());
+        AddRecordIndex(s, k);
+        AddFramePosition(s, k);
+        PlaceStopped(s);
+        Log("Skip Backward Button Clicked");
+        return true;
+    }
+    case kReverseButton:
+        Play(0);
+        Log("Reverse Play Button Clicked");
+        return true;
+    case kStopButton:
+        playing = 0;
+        Log("Stop Button Clicked");
+        return true;
+    case kForwardButton:
+        Play(1);
+        Log("Forward Play Button Clicked");
+        return true;
+    case kSkipForwardButton: {
+        forward = 1;
+        const int32_t k = SkipAmount();
+        AddRecordIndex(s, k);
+        AddFramePosition(s, k);
+        PlaceStopped(s);
+        Log("Skip Forward Button Clicked");
+        return true;
+    }
+    case kEndButton:
+        forward = 1;
+        GoToFrame(s, GetLastFrame(s));
+        PlaceStopped(s);
+        Log("End Of File Button Clicked");
+        return true;
+    default: return false;
+    }
+}
+
+bool OtherButtonPressed(ControlPanelWidget button) {
+    const int32_t s = selected_slot;
+    switch (button) {
+    case kLoadFileButton:
+        OpenLoadFileDialog();
+        SetFramePosition(s, 0);
+        SetRecordIndex(s, 0);
+        return true;
+    case kUpArrow: SelectSlot(s + 1 > slot_count - 1 ? 0 : s + 1); return true;
+    case kDownArrow: SelectSlot(s - 1 < 0 ? slot_count - 1 : s - 1); return true;
+    case kFlightDataButton: ToggleAndRaisePanel(PluginWindow::FlightData); return true;
+    case kMultiTrackButton: ToggleAndRaisePanel(PluginWindow::MultiTrack); return true;
+    case kAirportDataButton: ToggleAndRaisePanel(PluginWindow::AirportData); return true;
+    case kLoadSetButton: OpenLoadSetDialog(); return true;
+    case kSaveSetButton: OpenSaveSetDialog(); return true;
+    case kMarkInButton:
+        MarkSegmentIn(s);
+        Log("Mark In Button Clicked");
+        return true;
+    case kMarkOutButton:
+        MarkSegmentOut(s);
+        Log("Mark Out Button Clicked");
+        return true;
+    case kSaveSegmentButton:
+        OpenSaveSegmentDialog();
+        Log("Save Segment Button Clicked");
+        return true;
+    case kClearTrackButton:
+        ClearSlot(s);
+        Log("Clear Track Button Clicked");
+        return true;
+    case kClearAllButton:
+        ClearAllSlots();
+        Log("Clear All Tracks Button Clicked");
+        RefreshPanels();
+        monitored_track = 0;
+        SetWidgetValue(control_panel[kMonitorSelector], PopupSelection, 0);
+        ShowMonitoredTrack();
+        return true;
+    default: return false;
+    }
+}
+
+bool ButtonPressed(XPWidgetID widget) {
+    if (widget == nullptr) return false;
+    for (int id = 0; id < kControlPanelWidgetCount; ++id) {
+        if (control_panel[id] != widget) continue;
+        const auto button = static_cast<ControlPanelWidget>(id);
+        return TransportButtonPressed(button) || OtherButtonPressed(button);
+    }
+    return false;
+}
+
+// ClearSlot's displays: the panel shows the emptied slot, and so does its row on the page shown.
+void ShowClearedSlot(int32_t slot) {
+    SetWidgetNumber(control_panel[kFrameField], 0);
+    SetWidgetText(control_panel[kSlotLabel], SlotName(slot));
+    ShowSlotMarks(slot);
+    EnableTransportControls(0);
+    SetWidgetText(control_panel[kFileCaption], "");
+    SetWidgetValue(control_panel[kProgressBar], xpProperty_ProgressPosition, 0);
+    SetWidgetValue(control_panel[kLoadedBox], xpProperty_ButtonState, 0);
+    EmptyRow(slot);
+}
+
+}  // namespace
+
+int ControlPanelCallback(XPWidgetMessage message, XPWidgetID, intptr_t param1, intptr_t) {
+    const auto widget = reinterpret_cast<XPWidgetID>(param1);
+    switch (message) {
+    case xpMessage_CloseButtonPushed: CloseBox(); return 1;
+    case xpMsg_ButtonStateChanged: CheckBoxChanged(widget); return 1;
+    case PopupItemChosen: PopupChosen(widget); return 1;
+    case xpMsg_PushButtonPressed: return ButtonPressed(widget) ? 1 : 0;
+    default: return 0;
+    }
+}
+
+void SelectSlot(int32_t slot) {
+    selected_slot = slot;
+    SetWidgetValue(control_panel[kSlotSelector], PopupSelection, slot);
+    multi_track_page = slot / kRowsPerPage;
+    RefreshPanels();
+    if (slot >= 1) PrepareFrame(slot);
+    ShowFlightData(slot);
+    ShowAirportData();
+    ShowMonitoredTrack();
+}
+
+void GotoDataPoint(int32_t slot) {
+    const int32_t frame = ReadFieldNumber(control_panel[kFrameField], 0);
+    if (!track_file_loaded) {
+        ShowNoDataMessage();
+        return;
+    }
+    if (slot >= 1) {
+        GoToFrame(slot, BoundedFrame(frame, slot));
+    } else {
+        // Each slot by its own track: slot 0 has none to bound the others by.
+        for (int32_t s = 1; s < CoveredSlotsEnd(); ++s) GoToFrame(s, BoundedFrame(frame, s));
+    }
+    PrepareFrames(slot);
+    OutputFrames(slot);
+}
 
 void ClearSlot(int32_t slot) {
     frame_position[slot] = 0;
@@ -22,7 +296,6 @@ void ClearSlot(int32_t slot) {
     entry.mark_out = 0;
     entry.loop = 0;
     ClearSlotNames(slot);
-    EnableTransportControls(0);
     ShowClearedSlot(slot);
     ShowFlightData(slot);
     ShowAirportData();

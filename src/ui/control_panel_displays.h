@@ -25,6 +25,8 @@ void ShowTrackCaption(int32_t slot, const char *caption);
 // Slot 0's marks in the mark fields and the progress bar at 0, right after the windows are built.
 void ResetControlPanelMarks();
 
+// The slot selector's choice: the slot it shows, 0 for "All" (selected_slot while no panel exists).
+int32_t SlotSelectorSelection();
 // The slot the monitor selector follows: the chosen slot, the longest loaded track for
 // "Largest", 0 for none.
 int32_t MonitoredTrack();

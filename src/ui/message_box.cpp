@@ -19,14 +19,6 @@ constexpr int32_t kAnswerOk = 2;
 XPWidgetID ok_button = nullptr;
 XPWidgetID cancel_button = nullptr;
 
-void DestroyMessageBox() {
-    if (message_box_window != nullptr) XPDestroyWidget(message_box_window, 1);
-    message_box_window = nullptr;
-    ok_button = nullptr;
-    cancel_button = nullptr;
-    message_box_answer = 0;
-}
-
 // Only records the answer: the box is destroyed by the next close step, outside this callback.
 int MessageBoxCallback(XPWidgetMessage message, XPWidgetID, intptr_t param1, intptr_t) {
     if (message != xpMsg_PushButtonPressed) return 0;
@@ -61,8 +53,16 @@ void BuildMessageBox(const char *title, const char *line1, const char *line2) {
 
 }  // namespace
 
+void CloseMessageBox() {
+    if (message_box_window != nullptr) XPDestroyWidget(message_box_window, 1);
+    message_box_window = nullptr;
+    ok_button = nullptr;
+    cancel_button = nullptr;
+    message_box_answer = 0;
+}
+
 void ShowMessageBox(const char *title, const char *line1, const char *line2) {
-    DestroyMessageBox();
+    CloseMessageBox();
     // Unattended runs must never leave a window waiting for the user.
     if (settings.AutoLoadSet != 0 || settings.AutoStart != 0) {
         char line[512];
@@ -75,5 +75,5 @@ void ShowMessageBox(const char *title, const char *line1, const char *line2) {
 }
 
 void CloseAnsweredMessageBox() {
-    if (message_box_answer > 0) DestroyMessageBox();
+    if (message_box_answer > 0) CloseMessageBox();
 }

@@ -14,3 +14,5 @@ void ShowMessageBox(const char *title, const char *line1, const char *line2);
 // Destroys an answered box; the playback clock calls it first on every call, since the box
 // cannot be destroyed inside its own widget callback.
 void CloseAnsweredMessageBox();
+// Destroys a box on screen at once, answered or not ("Quit", the module's stop).
+void CloseMessageBox();
