@@ -84,13 +84,17 @@ void CreateRow(int left, int top, int r) {
     row.mark_out_button = CreatePushButton(left + 500, y - 20, left + 525, y - 42, " ]");
 }
 
+// The row handles outlive a destroyed panel: only its root is cleared.
+bool PanelBuilt() { return multi_track_window != nullptr; }
+
 void EnableRow(int r, int32_t enable) {
+    if (!PanelBuilt()) return;
     for (XPWidgetID button : multi_track_rows[r].transport) SetWidgetValue(button, xpProperty_Enabled, enable);
 }
 
 // The row of a slot on the page shown, or nullptr.
 MultiTrackRow *RowOf(int32_t slot) {
-    return SlotOnPageShown(slot) ? &multi_track_rows[slot % kRowsPerPage] : nullptr;
+    return PanelBuilt() && SlotOnPageShown(slot) ? &multi_track_rows[slot % kRowsPerPage] : nullptr;
 }
 
 void RefreshRow(int r) {
@@ -198,6 +202,7 @@ void FormatTrackCaption(int32_t slot, char *out, size_t out_size) {
 }
 
 void RefreshMultiTrackPage() {
+    if (!PanelBuilt()) return;
     SetWidgetNumber(page_number_field, multi_track_page + 1);
     for (int r = 0; r < kRowsPerPage; ++r) RefreshRow(r);
 }

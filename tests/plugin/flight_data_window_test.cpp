@@ -1,0 +1,182 @@
+// The flight data window: its rows, which slot it shows, the values and their formats, and the
+// output slot prepared again after another slot was shown.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "host/menus.h"
+#include "playback/frame.h"
+#include "run_windows_fixture.h"
+#include "ui/flight_data_window.h"
+#include "ui/widget_values.h"
+
+namespace {
+
+using namespace run_windows;
+
+constexpr int kRows = 27;
+
+class FlightDataWindowTest : public RunWindowsTest {
+protected:
+    // The value field of a row, 0 to 26, and the caption naming it.
+    static XPWidgetID ValueField(int row) { return WindowWidgets(flight_data_window).at(3 + 2 * row).id; }
+    static std::string Label(int row) { return WindowWidgets(flight_data_window).at(2 + 2 * row).descriptor; }
+    static std::string Value(int row) { return Descriptor(ValueField(row)); }
+    static std::string Value(const std::string &label) {
+        for (int row = 0; row < kRows; ++row)
+            if (Label(row) == label) return Value(row);
+        ADD_FAILURE() << "no row " << label;
+        return "";
+    }
+    static bool AllEmpty() {
+        for (int row = 0; row < kRows; ++row)
+            if (!Value(row).empty()) return false;
+        return true;
+    }
+    static std::string Fixed(double value) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%f", value);
+        return text;
+    }
+    static void SelectInPanel(int32_t slot) { SetWidgetValue(control_panel[kSlotSelector], PopupSelection, slot); }
+    static void Output(int32_t slot) {
+        xpsim::plugins::CallingPlugin calling(kPluginId);
+        PrepareFrame(slot);
+        OutputFrame(slot);
+    }
+};
+
+TEST_F(FlightDataWindowTest, RunBuildsTheRowsHiddenAndEnablesTheToggle) {
+    Start();
+    const auto widgets = WindowWidgets(flight_data_window);
+    ASSERT_EQ(widgets.size(), 2u + 2 * kRows);
+    const auto &root = widgets[0];
+    EXPECT_EQ(root.descriptor, "Volantra Data");
+    EXPECT_EQ(std::vector<int>({root.left, root.top, root.right, root.bottom}), std::vector<int>({260, 600, 490, 130}));
+    EXPECT_FALSE(root.visible);
+    const char *labels[kRows] = {"Track Number", "Used Tracks", "Latitude", "Longitude", "Altitude", "Local x",
+                                 "Local y", "Local z", "Pitch", "Roll", "Heading", "Landing Gear", "Flaps",
+                                 "Speedbrake", "Elevator", "Aileron", "Rudder", "Taxi Lights", "Landing Lights",
+                                 "Beacon Lights", "Nav Lights", "Strobe Lights", "Elapsed Time", "File Version",
+                                 "File Type", "Frame Offset", "Recorded FPS"};
+    for (int row = 0; row < kRows; ++row) {
+        const auto &label = widgets[2 + 2 * row];
+        const auto &value = widgets[3 + 2 * row];
+        EXPECT_EQ(label.descriptor, labels[row]);
+        EXPECT_EQ(label.widgetClass, xpWidgetClass_Caption);
+        EXPECT_EQ(value.widgetClass, xpWidgetClass_TextField);
+        EXPECT_EQ(value.descriptor, "");
+        EXPECT_EQ(label.top, 560 - 15 * row);
+        EXPECT_EQ(value.top, label.top);
+        EXPECT_EQ(std::vector<int>({label.left, label.right, value.left, value.right, value.bottom}),
+                  std::vector<int>({280, 380, 390, 470, label.top - 22}));
+    }
+    const auto items = xpsim::menus::items({"Plugins", "Volantra"});
+    EXPECT_TRUE(items.at(2).enabled);
+}
+
+TEST_F(FlightDataWindowTest, ShowsTheSelectedSlotOrTheMonitoredTrack) {
+    Start();
+    Load(2, 300);
+    Load(5, 900);
+    Load(7, 400);
+    set_table[7].in_use = 0;  // loaded, but its entry was never marked in use
+    struct Case {
+        const char *name;
+        int32_t selector, monitor, output;
+        const char *shown;  // "" for empty fields
+    } const cases[] = {
+        {"slot selected", 2, 5, 2, "2"},
+        {"slot selected, entry not in use", 7, 0, 7, ""},
+        {"all, monitor none", 0, 0, 5, ""},
+        {"all, monitor largest", 0, kMonitorLargest, 2, "5"},
+        {"all, monitor a slot", 0, 2, 5, "2"},
+        {"all, monitor a slot without a track", 0, 9, 2, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SelectInPanel(c.selector);
+        monitored_track = c.monitor;
+        Output(c.output);
+        EXPECT_EQ(Value("Track Number"), c.shown);
+        EXPECT_EQ(Value("Used Tracks"), *c.shown ? "2" : "");
+        if (!*c.shown) {
+            EXPECT_TRUE(AllEmpty());
+        }
+    }
+}
+
+TEST_F(FlightDataWindowTest, LargestWithNoSlotInUseShowsNothing) {
+    Start();
+    Load(3, 50);
+    set_table[3].in_use = 0;
+    SelectInPanel(0);
+    monitored_track = kMonitorLargest;
+    Output(3);
+    EXPECT_TRUE(AllEmpty());
+}
+
+TEST_F(FlightDataWindowTest, ValuesOfTheFrameAndTheHeader) {
+    Start();
+    std::vector<FrameRecord> records = NumberedRecords(4);
+    FrameRecord &r = records[1];
+    r.taxi_lights = 1;
+    r.landing_gear[0] = 1.0f;
+    r.landing_gear[1] = 0.25f;
+    WriteTrackFile(root_.pluginFolder() / "old.vld", 2, records);
+    {
+        xpsim::plugins::CallingPlugin calling(kPluginId);
+        ASSERT_EQ(LoadTrackIntoSlot("old.vld", 4), 1);
+    }
+    set_table[4].in_use = 1;
+    SelectInPanel(4);
+    frame_position[4] = 1;
+    record_index[4] = 1;
+    Output(4);
+
+    // A version 2 track has no world position: only its recorded local coordinates.
+    const struct {
+        const char *label;
+        std::string text;
+    } expected[] = {
+        {"Track Number", "4"},
+        {"Used Tracks", "1"},
+        {"Latitude", "0.000000"},
+        {"Longitude", "0.000000"},
+        {"Altitude", "0.000000"},
+        {"Local x", Fixed(r.local_x)},
+        {"Local z", Fixed(r.local_z)},
+        {"Pitch", Fixed(r.pitch)},
+        {"Heading", Fixed(r.heading)},
+        {"Landing Gear", "1.000000"},
+        {"Rudder", Fixed(r.rudder)},
+        {"Taxi Lights", "1"},
+        {"Nav Lights", std::to_string(r.nav_lights)},
+        {"Elapsed Time", Fixed(r.elapsed_time)},
+        {"File Version", "2"},
+        {"File Type", "1"},
+        {"Frame Offset", "0"},
+        {"Recorded FPS", "25.000000"},
+    };
+    for (const auto &e : expected) EXPECT_EQ(Value(e.label), e.text) << e.label;
+}
+
+TEST_F(FlightDataWindowTest, TheOutputSlotKeepsItsOwnValuesWhileAnotherIsShown) {
+    Start();
+    Load(4, 40, 2);
+    Load(9, 40, 2);
+    frame_position[4] = record_index[4] = 30;
+    frame_position[9] = record_index[9] = 10;
+    SelectInPanel(0);
+    monitored_track = 4;
+    Output(9);
+    EXPECT_EQ(Value("Track Number"), "4");
+    EXPECT_EQ(Value("Local x"), Fixed(NumberedRecord(30).local_x));
+    EXPECT_DOUBLE_EQ(current_frame.local_x, NumberedRecord(10).local_x);
+    EXPECT_DOUBLE_EQ(Multiplayer(9, "x"), NumberedRecord(10).local_x);
+    EXPECT_DOUBLE_EQ(Multiplayer(9, "z"), NumberedRecord(10).local_z);
+}
+
+}  // namespace
