@@ -1,9 +1,109 @@
 #include "sets/auto_modes.h"
 
+#include <XPWidgets.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "config/bounded_text.h"
+#include "config/log.h"
 #include "config/settings.h"
+#include "playback/playback_clock.h"
+#include "playback/track_table.h"
+#include "sets/airport_window.h"
+#include "sets/airports.h"
+#include "sets/set_file.h"
+#include "shell/datarefs.h"
+#include "shell/plugin_menu.h"
+#include "shell/plugin_state.h"
+#include "ui/control_panel.h"
+#include "ui/control_panel_actions.h"
+#include "ui/control_panel_displays.h"
+#include "ui/display_updates.h"
+#include "ui/flight_data_window.h"
+#include "ui/multi_track_panel.h"
+#include "widgets/popup_button.h"
 
-// Neither mode starts anything yet; the callbacks only keep their cadence.
+namespace {
 
-float AutoStartCallback(float, float, int, void *) { return 0.0f; }
+constexpr int kSetPathSize = kPluginFolderPathSize + kAirportTextSize + 8;
+constexpr int kLogLineSize = kSetPathSize + 64;
 
-float AutoLoadCallback(float, float, int, void *) { return settings.FindAirportUpdateSeconds; }
+// The previous-airport comparison of automatic loading.
+char previous_airport[kAirportTextSize] = {};
+
+void LogFormatted(int32_t level, const char *format, const char *value) {
+    char line[kLogLineSize];
+    std::snprintf(line, sizeof line, format, value);
+    LogAtLevel(line, level);
+}
+
+// Every window out of sight, as the settings ask of a run without panels.
+void HideAllWindows() {
+    SetWindowShown(PluginWindow::ControlPanel, false);
+    SetWindowShown(PluginWindow::FlightData, false);
+    SetWindowShown(PluginWindow::AirportData, false);
+    SetWindowShown(PluginWindow::MultiTrack, false);
+    flight_data_shown = 0;
+    multi_track_shown = 0;
+    airport_data_shown = 0;
+}
+
+void ShowMonitorSelection() {
+    XPWidgetID selector = control_panel[kMonitorSelector];
+    if (selector != nullptr) XPSetWidgetProperty(selector, PopupSelection, monitored_track);
+}
+
+// All slots selected and playing forward from the set's start frames.
+void StartSetPlayback(bool may_hide_windows) {
+    selected_slot = 0;
+    multi_track_page = 0;
+    ShowSelectedSlot();
+    if (may_hide_windows && settings.HideControlPanel != 0) HideAllWindows();
+    ShowMonitorSelection();
+    forward = 1;
+    playing = 1;
+    stop_requested = 0;
+    RefreshPanels();
+}
+
+}  // namespace
+
+float AutoStartCallback(float, float, int, void *) {
+    if (settings.AutoStart == 0) return 0.0f;
+    TakeMultiplayerAircraft();
+    ClearAllSlots();
+    BuildWindowsIfNeeded();
+    char path[kSetPathSize];
+    std::snprintf(path, sizeof path, "%s%s", plugin_folder_path, settings.DefaultSetFileName);
+    if (LoadSetFile(path) == 1) {
+        LogFormatted(3, "Auto Start :: Set Loaded :- %s", path);
+        ApplySetTable(SetCaller::AutoStart);
+    }
+    StartSetPlayback(true);
+    LogFormatted(2, "Auto Start Set %s", settings.DefaultSetFileName);
+    return 0.0f;
+}
+
+float AutoLoadCallback(float, float, int, void *) {
+    if (auto_load_active == 0) return settings.FindAirportUpdateSeconds;
+    TakeMultiplayerAircraft();
+    CopyBounded(previous_airport, current_airport);
+    FindNearestAirport();
+    if (std::strcmp(current_airport, previous_airport) == 0) return settings.FindAirportUpdateSeconds;
+
+    BuildWindowsIfNeeded();
+    char path[kSetPathSize];
+    std::snprintf(path, sizeof path, "%s%s.vls", plugin_folder_path, current_airport);
+    if (ReadAutoLoadSetFile(path) == 1) {
+        LogFormatted(3, "Auto Load Set :: Set Loaded :- %s", path);
+        ApplySetTable(SetCaller::AutoLoad);
+        StartSetPlayback(false);
+        LogFormatted(2, "Auto Load Set For %s", current_airport);
+    }
+    ShowFlightData(0);
+    ShowAirportData();
+    ShowMonitoredTrack();
+    if (settings.HideControlPanel != 0) HideAllWindows();
+    return settings.FindAirportUpdateSeconds;
+}

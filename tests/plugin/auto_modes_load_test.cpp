@@ -1,0 +1,107 @@
+// Automatic loading: the set of the nearest airport that has one plays as the user flies.
+#include "auto_modes_fixture.h"
+
+namespace {
+
+using namespace auto_modes_test;
+
+class AutoLoadTest : public AutoModesTest {
+protected:
+    void SetUp() override {
+        AutoModesTest::SetUp();
+        // Hayward has no set: near it the nearest airport with a set is still one of the others.
+        WriteAirports({kSfo, kOak, kHayward});
+        WriteTrack("sfo-circuit.vld", kSfo.latitude, kSfo.longitude);
+        WriteTrack("oak-arrival.vld", kOak.latitude, kOak.longitude);
+        WriteSet("KSFO.vls", {{1, "sfo-circuit.vld"}});
+        WriteSet("KOAK.vls", {{2, "oak-arrival.vld"}});
+        root_.writeSettings(
+            "[CONFIG]\nAutoLoadSet = 1\nFindAirportUpdateSeconds = 1\n[DEBUG]\nLogFile = 1\nDebugLoggingLevel = 3\n");
+    }
+    static void UserAt(xpsim::Simulator &sim, const AirportAt &airport) {
+        sim.setUserPosition(airport.latitude, airport.longitude, 5.0, 280.0);
+    }
+    int Loads(const std::string &id) const { return CountInLog("Auto Load Set For " + id + "\n"); }
+};
+
+TEST_F(AutoLoadTest, SwitchesSetsAsTheUserMovesBetweenAirports) {
+    xpsim::Simulator sim(config_, false);
+    UserAt(sim, kSfo);
+    sim.runSeconds(1.2);
+    ASSERT_EQ(Loads("KSFO"), 1) << log();
+    EXPECT_EQ(CountInLog("Auto Load Set :: Set Loaded :- " + folder() + "KSFO.vls\n"), 1);
+    EXPECT_EQ(Shown(sim, Window::ControlPanel), true);
+    EXPECT_EQ(Shown(sim, Window::AirportData), false);
+    EXPECT_EQ(AirportValue(sim, "Last Loaded Set"), "KSFO.vls");
+    EXPECT_EQ(AirportValue(sim, "Nearest Valid Airport ID"), "KSFO");
+    EXPECT_EQ(AirportValue(sim, "Nearest Valid Airport Name"), "San Francisco Intl");
+    // The clock, stopped until now, takes it up at its next call.
+    sim.runSeconds(1.0);
+    EXPECT_TRUE(Moving(sim, 1));
+
+    // Out of range of every airport: the set plays on, the window says so.
+    sim.setUserPosition(39.5, -120.0, 3000.0, 45.0);
+    sim.runSeconds(2.0);
+    EXPECT_EQ(AirportValue(sim, "Nearest Valid Airport ID"), "Not Found");
+    EXPECT_EQ(AirportValue(sim, "Nearest Valid Airport Name"), "Out Of Range");
+    EXPECT_EQ(AirportValue(sim, "Last Loaded Set"), "KSFO.vls");
+    EXPECT_TRUE(Moving(sim, 1));
+
+    // Back at San Francisco, whose set is still loaded: not read again.
+    UserAt(sim, kSfo);
+    sim.runSeconds(2.0);
+    EXPECT_EQ(Loads("KSFO"), 1);
+    EXPECT_TRUE(Moving(sim, 1));
+
+    // Near Hayward, which has no set, Oakland is the nearest with one.
+    UserAt(sim, kHayward);
+    sim.runSeconds(2.0);
+    EXPECT_EQ(Loads("KOAK"), 1);
+    EXPECT_EQ(AirportValue(sim, "Last Loaded Set"), "KOAK.vls");
+    EXPECT_EQ(AirportValue(sim, "Nearest Valid Airport ID"), "KOAK");
+    EXPECT_TRUE(Moving(sim, 2));
+    EXPECT_FALSE(Moving(sim, 1));
+
+    UserAt(sim, kSfo);
+    sim.runSeconds(2.0);
+    EXPECT_EQ(Loads("KSFO"), 2);
+    EXPECT_TRUE(Moving(sim, 1));
+    EXPECT_FALSE(Moving(sim, 2));
+}
+
+// Switching auto load off and on forgets the airport, but the set of the airport the user is
+// at is the one still loaded.
+TEST_F(AutoLoadTest, SwitchingItOnAgainKeepsTheLoadedSet) {
+    xpsim::Simulator sim(config_, false);
+    UserAt(sim, kSfo);
+    sim.runSeconds(1.2);
+    ASSERT_EQ(Loads("KSFO"), 1);
+    const auto widgets = sim.widgetList();
+    XPWidgetID box = nullptr;
+    for (size_t i = 0; i + 1 < widgets.size(); ++i)
+        if (widgets[i].descriptor == "Enable Auto Load Set") box = widgets[i + 1].id;
+    ASSERT_NE(box, nullptr);
+    for (const auto &w : widgets)
+        if (w.id == box) {
+            sim.click((w.left + w.right) / 2, (w.top + w.bottom) / 2);
+            sim.click((w.left + w.right) / 2, (w.top + w.bottom) / 2);
+        }
+    sim.runSeconds(2.0);
+    EXPECT_EQ(Loads("KSFO"), 1) << log();
+    EXPECT_EQ(AirportValue(sim, "Nearest Valid Airport ID"), "KSFO");
+    EXPECT_TRUE(Moving(sim, 1));
+}
+
+// The aircraft are taken again at every search, also when nothing changes.
+TEST_F(AutoLoadTest, RetakesTheAircraftAtEverySearch) {
+    xpsim::Simulator sim(config_, false);
+    UserAt(sim, kSfo);
+    sim.runSeconds(1.2);
+    const std::string override_path = "sim/operation/override/override_planepath";
+    ASSERT_EQ(sim.dataref(override_path, 5), 1);
+    sim.setDataref(override_path, 0, 5);
+    sim.runSeconds(1.1);
+    EXPECT_EQ(sim.dataref(override_path, 5), 1);
+}
+
+}  // namespace
