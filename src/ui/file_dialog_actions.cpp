@@ -1,0 +1,201 @@
+// What the file dialog's list, buttons and name field do.
+#include <XPLMUtilities.h>
+#include <XPStandardWidgets.h>
+#include <XPWidgets.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "config/bounded_text.h"
+#include "config/log.h"
+#include "config/settings.h"
+#include "playback/frame.h"
+#include "playback/playback_clock.h"
+#include "playback/track_table.h"
+#include "platform/files.h"
+#include "sets/airports.h"
+#include "sets/set_file.h"
+#include "shell/plugin_state.h"
+#include "tracks/segments.h"
+#include "tracks/track_loader.h"
+#include "ui/control_panel.h"
+#include "ui/control_panel_actions.h"
+#include "ui/display_updates.h"
+#include "ui/file_dialog.h"
+#include "ui/file_dialog_listing.h"
+#include "ui/file_dialog_names.h"
+#include "ui/message_box.h"
+#include "ui/widget_values.h"
+#include "ui/multi_track_panel.h"
+#include "widgets/list_box.h"
+
+namespace {
+
+constexpr const char *kErrorTitle = "Volantra Plugin Error";
+constexpr int32_t kCloseCancel = 1;
+constexpr int32_t kCloseOk = 2;
+
+void ShowPickedName() {
+    char text[kDialogNameSize];
+    ReadWidgetText(file_dialog_widgets.list_box, text, sizeof text);
+    XPSetWidgetDescriptor(file_dialog_widgets.name_field, text);
+    EnableNameButtons(text[0] != '\0' ? 1 : 0);
+    LogAtLevel("Listbox Selection :-", 2);
+    LogAtLevel(text, 2);
+}
+
+// With all slots selected there is no slot to load into: nothing is cleared or loaded.
+bool LoadTrack(int32_t slot) {
+    char name[kDialogNameSize];
+    if (!ReadAcceptedName(name, kMaxTrackNameLength)) return false;
+    if (slot < 1 || slot >= slot_count) return true;
+    ClearSlot(slot);
+    if (LoadTrackIntoSlot("", slot) == 0) return true;
+    forward = 0;
+    SetRecordIndex(slot, 0);
+    SetFramePosition(slot, 0);
+    PrepareFrames(slot);
+    stop_requested = 1;
+    playing = 1;
+    OutputFrames(slot);
+    set_table[slot].in_use = 1;
+    LogAtLevel("Load File Mode", 2);
+    ShowMonitoredTrack();
+    return true;
+}
+
+bool SaveSegment(int32_t slot) {
+    char name[kDialogNameSize];
+    if (!ReadAcceptedName(name, kDialogNameLength)) return false;
+    char completed[kCompletedNameSize];
+    CompleteExtension(name, kTrackExtension, completed);
+    char path[kDialogPathSize];
+    if (!AcceptedFolderPath(completed, kMaxTrackNameLength, path)) return false;
+    SaveSegmentFile(path, slot);
+    LogAtLevel("Save Segment Mode", 2);
+    return true;
+}
+
+// The airport whose set is loaded by hand becomes the current one, so that the automatic
+// loading does not load it again at once.
+void TakeAirportOfSet(const char *name) {
+    const char *dot = std::strrchr(name, '.');
+    if (settings.AutoLoadSet == 0 || dot == nullptr) return;
+    std::snprintf(current_airport, sizeof current_airport, "%.*s", static_cast<int>(dot - name), name);
+}
+
+bool LoadSet() {
+    char name[kDialogNameSize];
+    char path[kDialogPathSize];
+    if (!ReadAcceptedName(name, kDialogNameLength) || !AcceptedFolderPath(name, kDialogNameLength, path))
+        return false;
+    ClearAllSlots();
+    TakeAirportOfSet(name);
+    if (LoadSetFile(path) == 1) {
+        char line[kDialogPathSize + 64];
+        std::snprintf(line, sizeof line, "Load Set File :: File Loaded :- %s", path);
+        LogAtLevel(line, 3);
+        ApplySetTable(SetCaller::LoadSetFile);
+    }
+    selected_slot = 0;
+    ShowSelectedSlot();
+    ShowMonitoredTrack();
+    multi_track_page = 0;
+    RefreshPanels();
+    LogAtLevel("Load Set Mode", 2);
+    return true;
+}
+
+bool SaveSet() {
+    char name[kDialogNameSize];
+    if (!ReadAcceptedName(name, kDialogNameLength)) return false;
+    char completed[kCompletedNameSize];
+    CompleteExtension(name, kSetExtension, completed);
+    char path[kDialogPathSize];
+    if (!AcceptedFolderPath(completed, kDialogNameLength, path)) return false;
+    SaveSetFile(path);
+    LogAtLevel("Save Set Mode", 2);
+    BuildAirportFilterList(plugin_folder_path);
+    return true;
+}
+
+void EmptyFileCaptionShowing(const char *name) {
+    char text[kDialogNameSize];
+    ReadWidgetText(control_panel[kFileCaption], text, sizeof text);
+    if (std::strcmp(text, name) == 0) SetWidgetText(control_panel[kFileCaption], "");
+}
+
+// A refused name leaves the dialog open, so that the user can correct it.
+void PressOk() {
+    bool accepted = false;
+    switch (file_dialog_mode) {
+        case kLoadTrackMode: accepted = LoadTrack(selected_slot); break;
+        case kSaveSegmentMode: accepted = SaveSegment(selected_slot); break;
+        case kLoadSetMode: accepted = LoadSet(); break;
+        case kSaveSetMode: accepted = SaveSet(); break;
+        default: break;
+    }
+    if (accepted) file_dialog_close_request = kCloseOk;
+}
+
+void DeleteSetFile() {
+    char typed[kDialogNameSize];
+    if (!ReadAcceptedName(typed, kDialogNameLength)) return;
+    if (typed[0] == '\0') {
+        ShowMessageBox(kErrorTitle, "Unable to delete Data File.", "Please select a File Name");
+        return;
+    }
+    char completed[kCompletedNameSize];
+    CompleteExtension(typed, kSetExtension, completed);
+    char path[kDialogPathSize];
+    if (!AcceptedFolderPath(completed, kDialogNameLength, path)) return;
+    char line[kDialogNameSize + 64];
+    if (!IsRegularFile(path) || std::remove(path) != 0) {
+        std::snprintf(line, sizeof line, "Problem deleting :- %s", typed);
+        LogAtLevel(line, 2);
+        ShowMessageBox(kErrorTitle, "Unable to delete Set File.", "File may be in use.");
+        return;
+    }
+    XPSetWidgetDescriptor(file_dialog_widgets.name_field, "");
+    EnableNameButtons(0);
+    EmptyFileCaptionShowing(typed);
+    std::snprintf(line, sizeof line, "%s deleted", typed);
+    LogAtLevel(line, 2);
+    XPSetWidgetProperty(file_dialog_widgets.list_box, ListBoxRemoveAll, 1);
+    ListFolderFiles(plugin_folder_path, kSetExtension);
+}
+
+}  // namespace
+
+int FileDialogCallback(XPWidgetMessage message, XPWidgetID, intptr_t param1, intptr_t) {
+    const auto widget = reinterpret_cast<XPWidgetID>(param1);
+    const FileDialogWidgets &w = file_dialog_widgets;
+    if (message == ListBoxItemPicked && widget == w.list_box) {
+        ShowPickedName();
+        return 1;
+    }
+    if (message != xpMsg_PushButtonPressed || widget == nullptr) return 0;
+    if (widget == w.ok_button) {
+        PressOk();
+        return 1;
+    }
+    if (widget == w.cancel_button) {
+        file_dialog_close_request = kCloseCancel;
+        return 1;
+    }
+    if (widget == w.delete_button) {
+        DeleteSetFile();
+        return 1;
+    }
+    return 0;
+}
+
+int NameFieldKeyCallback(XPWidgetMessage message, XPWidgetID, intptr_t param1, intptr_t) {
+    if (message != xpMsg_KeyPress) return 0;
+    const auto *key = reinterpret_cast<const XPKeyState_t *>(param1);
+    if ((key->flags & xplm_UpFlag) == 0) return 0;
+    char text[kDialogNameSize];
+    ReadWidgetText(file_dialog_widgets.name_field, text, sizeof text);
+    EnableNameButtons(text[0] != '\0' ? 1 : 0);
+    return 1;
+}
