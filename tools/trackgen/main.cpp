@@ -1,0 +1,50 @@
+// trackgen: makes the demo root's data, deterministically, from flights flown by a simple
+// flight model around San Francisco and Oakland.
+//
+//   trackgen <simulator root>
+//
+// writes below the root:
+//   Resources/plugins/Volantra/*.vld   one track data file (version 3) per flight
+//   Resources/plugins/Volantra/KSFO.vls, KOAK.vls   each airport's set of its flights
+//   Resources/plugins/Volantra/Volantra.ini         the demo settings
+//   Aircraft/.../*.acf                 the model files the tracks name
+//
+// To regenerate the committed demo files after changing a flight:
+//   cmake --build <build dir> --target demo_data
+// which runs trackgen on demo/. The tools test checks that the committed files are what
+// trackgen writes, byte for byte.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "demo_files.h"
+#include "demo_flights.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char **argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: trackgen <simulator root>\n");
+        return 2;
+    }
+    try {
+        const fs::path root = argv[1];
+        const fs::path plugin = root / "Resources" / "plugins" / "Volantra";
+        fs::create_directories(plugin);
+        const std::vector<AirportFlights> airports = FlyDemoFlights(kDemoFrameRate);
+        for (const AirportFlights &a : airports) {
+            for (const Flight &flight : a.flights) WriteTrackFile(plugin / flight.file_name, a.airport, flight);
+            WriteAirportSet(plugin / (a.airport.id + ".vls"), a.flights);
+        }
+        WriteSettingsFile(plugin / "Volantra.ini", (airports.front().airport.id + ".vls").c_str());
+        for (const AircraftType *type : kAircraftTypes) {
+            const fs::path model = root / type->model_path;
+            fs::create_directories(model.parent_path());
+            WriteModelFile(model, *type);
+        }
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "trackgen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
