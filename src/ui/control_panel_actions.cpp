@@ -53,16 +53,29 @@ void GoToFrame(int32_t slot, int32_t frame) {
     SetFramePosition(slot, frame);
 }
 
+// There is one current frame: preparing every slot before the outputs would put every aircraft
+// on the frame of the slot prepared last, so with all slots each is prepared and output in turn.
+void PrepareAndOutput(int32_t slot) {
+    if (slot >= 1) {
+        PrepareFrames(slot);
+        OutputFrames(slot);
+        return;
+    }
+    for (int32_t s = 1; s < CoveredSlotsEnd(); ++s) {
+        PrepareFrames(s);
+        OutputFrames(s);
+    }
+}
+
 void LogLoopState() {
     Log(ButtonState(control_panel[kLoopBox]) == 1 ? "Loop Playback is Enabled" : "Loop Playback is Disabled");
 }
 
 // After a positioning button playback stays stopped, with the slot moved and its aircraft placed.
 void PlaceStopped(int32_t s) {
-    PrepareFrames(s);
     stop_requested = 1;
     playing = 0;
-    OutputFrames(s);
+    PrepareAndOutput(s);
 }
 
 void Play(uint8_t direction) {
@@ -114,27 +127,41 @@ void PopupChosen(XPWidgetID popup) {
     }
 }
 
-// The tape-recorder buttons that act only once a track file was read.
-bool TransportButtonPressed(ControlPanelWidget button) {
+// The tape-recorder buttons act only once a track file was read.
+bool NeedsTrackFile(ControlPanelWidget button) {
+    switch (button) {
+    case kGotoButton:
+    case kBeginningButton:
+    case kSkipBackButton:
+    case kReverseButton:
+    case kStopButton:
+    case kForwardButton:
+    case kSkipForwardButton:
+    case kEndButton: return true;
+    default: return false;
+    }
+}
+
+void TransportButtonPressed(ControlPanelWidget button) {
     const int32_t s = selected_slot;
     if (button == kBeginningButton) playing = 0;
     if (!track_file_loaded) {
         ShowNoDataMessage();
-        return true;
+        return;
     }
     switch (button) {
     case kGotoButton:
         GotoDataPoint(s);
         RefreshPanels();
         Log("GotoDataPoint clicked");
-        return true;
+        break;
     case kBeginningButton:
         forward = 0;
         SetRecordIndex(s, 0);
         SetFramePosition(s, 0);
         PlaceStopped(s);
         Log("Beginning Of File Button Clicked");
-        return true;
+        break;
     case kSkipBackButton: {
         forward = 0;
         const int32_t k = Negated(SkipAmount());
@@ -142,20 +169,20 @@ bool TransportButtonPressed(ControlPanelWidget button) {
         AddFramePosition(s, k);
         PlaceStopped(s);
         Log("Skip Backward Button Clicked");
-        return true;
+        break;
     }
     case kReverseButton:
         Play(0);
         Log("Reverse Play Button Clicked");
-        return true;
+        break;
     case kStopButton:
         playing = 0;
         Log("Stop Button Clicked");
-        return true;
+        break;
     case kForwardButton:
         Play(1);
         Log("Forward Play Button Clicked");
-        return true;
+        break;
     case kSkipForwardButton: {
         forward = 1;
         const int32_t k = SkipAmount();
@@ -163,15 +190,15 @@ bool TransportButtonPressed(ControlPanelWidget button) {
         AddFramePosition(s, k);
         PlaceStopped(s);
         Log("Skip Forward Button Clicked");
-        return true;
+        break;
     }
     case kEndButton:
         forward = 1;
         GoToFrame(s, GetLastFrame(s));
         PlaceStopped(s);
         Log("End Of File Button Clicked");
-        return true;
-    default: return false;
+        break;
+    default: break;
     }
 }
 
@@ -223,7 +250,9 @@ bool ButtonPressed(XPWidgetID widget) {
     for (int id = 0; id < kControlPanelWidgetCount; ++id) {
         if (control_panel[id] != widget) continue;
         const auto button = static_cast<ControlPanelWidget>(id);
-        return TransportButtonPressed(button) || OtherButtonPressed(button);
+        if (!NeedsTrackFile(button)) return OtherButtonPressed(button);
+        TransportButtonPressed(button);
+        return true;
     }
     return false;
 }
@@ -276,8 +305,7 @@ void GotoDataPoint(int32_t slot) {
         // Each slot by its own track: slot 0 has none to bound the others by.
         for (int32_t s = 1; s < CoveredSlotsEnd(); ++s) GoToFrame(s, BoundedFrame(frame, s));
     }
-    PrepareFrames(slot);
-    OutputFrames(slot);
+    PrepareAndOutput(slot);
 }
 
 void ClearSlot(int32_t slot) {

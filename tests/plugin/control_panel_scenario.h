@@ -131,7 +131,8 @@ protected:
     void TypeInto(PanelWidget field, const std::string &text) {
         Click(field);
         Key("down");
-        for (size_t i = 0; i < Text(field).size(); ++i) Key("backspace");
+        const size_t length = Text(field).size();
+        for (size_t i = 0; i < length; ++i) Key("backspace");
         sim_->typeText(text);
     }
     void Key(const std::string &name) {
