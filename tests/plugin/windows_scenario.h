@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "control_panel_scenario.h"
+#include "render/render.h"
 #include "sets/set_file.h"
 #include "widgets/popup_button.h"
 #include "widgets/popup_menu.h"
@@ -134,6 +136,33 @@ protected:
     void ClickOn(const xpsim::widgets::WidgetInfo &w) { sim().click((w.left + w.right) / 2, (w.top + w.bottom) / 2); }
     void ClickRow(int row, RowWidget which) { ClickOn(RowWidgetInfo(row, which)); }
     std::string PageNumber() const { return Paging(kPageNumber).descriptor; }
+
+    // Starts with pictures, or skips the test on a machine without OpenGL.
+    void StartRendering(const std::string &settings = "") {
+        Start(12100, settings, true);
+        if (!xpsim::render::available()) GTEST_SKIP() << "no OpenGL context";
+    }
+    // Written where the test's temporary files go, for a look by eye.
+    xpsim::render::Image Screenshot(const std::string &name) {
+        const std::string path = ::testing::TempDir() + name;
+        EXPECT_TRUE(sim().screenshot(path));
+        std::printf("screenshot: %s\n", path.c_str());
+        xpsim::render::Image image;
+        EXPECT_TRUE(xpsim::render::readPng(path, image));
+        return image;
+    }
+    // Pixels of the widget's left part that stand out from the colour at its right end: the
+    // text written into it.
+    static int TextPixels(const xpsim::render::Image &image, const xpsim::widgets::WidgetInfo &w) {
+        const auto ground = image.at(w.right - 3, (w.top + w.bottom) / 2);
+        int count = 0;
+        for (int y = w.bottom + 4; y < w.top - 4; ++y)
+            for (int x = w.left + 2; x < (w.left + w.right) / 2; ++x) {
+                const auto p = image.at(x, y);
+                if (std::abs(p.r - ground.r) + std::abs(p.g - ground.g) + std::abs(p.b - ground.b) > 120) ++count;
+            }
+        return count;
+    }
 };
 
 }  // namespace windows_scenario
