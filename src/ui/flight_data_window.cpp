@@ -10,7 +10,7 @@
 #include "sets/set_file.h"
 #include "shell/plugin_menu.h"
 #include "ui/control_panel.h"
-#include "widgets/popup_button.h"
+#include "ui/control_panel_displays.h"
 
 XPWidgetID flight_data_window = nullptr;
 
@@ -77,12 +77,10 @@ struct Choice {
 };
 
 Choice ChooseSlot(int32_t slot) {
-    const auto selection =
-        static_cast<int32_t>(XPGetWidgetProperty(control_panel[kSlotSelector], PopupSelection, nullptr));
+    const int32_t selection = SlotSelectorSelection();
     if (selection != 0) return {slot, selection > 0};
-    const int32_t monitored = monitored_track;
-    if (monitored <= 0) return {slot, false};
-    const int32_t shown = monitored == kMonitorLargest ? LongestLoadedSlot() : monitored;
+    if (monitored_track <= 0) return {slot, false};
+    const int32_t shown = MonitoredTrack();
     PrepareFrame(shown);
     return {shown, shown != 0};
 }
