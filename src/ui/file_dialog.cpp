@@ -3,6 +3,7 @@
 #include <XPStandardWidgets.h>
 #include <XPWidgets.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "shell/plugin_state.h"
@@ -94,5 +95,5 @@ void CloseRequestedFileDialog() {
 }
 
 void ReadFileDialogName(char *out, size_t out_size) {
-    ReadWidgetText(file_dialog_widgets.name_field, out, out_size < kDialogNameSize ? out_size : kDialogNameSize);
+    ReadWidgetText(file_dialog_widgets.name_field, out, std::min(out_size, size_t{kDialogNameSize}));
 }

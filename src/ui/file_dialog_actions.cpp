@@ -1,12 +1,10 @@
 // What the file dialog's list, buttons and name field do.
-#include <XPLMUtilities.h>
 #include <XPStandardWidgets.h>
 #include <XPWidgets.h>
 
 #include <cstdio>
 #include <cstring>
 
-#include "config/bounded_text.h"
 #include "config/log.h"
 #include "config/settings.h"
 #include "playback/frame.h"
@@ -25,8 +23,8 @@
 #include "ui/file_dialog_listing.h"
 #include "ui/file_dialog_names.h"
 #include "ui/message_box.h"
-#include "ui/widget_values.h"
 #include "ui/multi_track_panel.h"
+#include "ui/widget_values.h"
 #include "widgets/list_box.h"
 
 namespace {

@@ -126,6 +126,29 @@ TEST_F(FileDialogScenario, LoadFilePickOkPlaysTheFirstFrameAndForwardPlayMovesTh
     EXPECT_EQ(Aircraft(1, "psi"), 0.0);
 }
 
+// " Load File" is disabled while all slots are selected, but the choice can change while the
+// dialog is open.
+TEST_F(FileDialogScenario, OkAfterAllSlotsWereSelectedLoadsNothingAndClearsNothing) {
+    WriteTrack("alpha.vld", 30);
+    WriteTrack("bravo.vld", 60);
+    Run();
+    LoadFile(0);
+    Click(kLoadFile);
+    PickRow(1);
+    Click(kDownArrow);  // brings the panel in front of the dialog
+    Click(kDownArrow);
+    ASSERT_EQ(Text(kSlotLabel), "All Aircraft");
+    Press(" OK");  // brings the dialog in front again
+    Press(" OK");
+    sim().runSeconds(1.1);
+    EXPECT_FALSE(DialogOpen());
+    EXPECT_FALSE(Logged("Load File Mode\nLoad File Mode"));
+    EXPECT_EQ(Property(kForward, xpProperty_Enabled), 1);
+    Click(kUpArrow);
+    EXPECT_EQ(Text(kFileCaption), "alpha.vld (Glider.acf)");
+    EXPECT_EQ(Property(kLoadedBox, xpProperty_ButtonState), 1);
+}
+
 TEST_F(FileDialogScenario, SaveSegmentWritesTheMarkedRecords) {
     WriteTrack("long.vld", 80);
     Run();
@@ -204,6 +227,22 @@ TEST_F(FileDialogScenario, DeleteFileRemovesTheSetAndRefreshesTheList) {
     EXPECT_TRUE(Enabled(" OK"));
     PickRow(2);  // below the last row: the selection stays
     EXPECT_EQ(Name(), "C.vls");
+
+    // With all slots selected the file caption names the set last loaded: deleting another
+    // set leaves it, deleting that set empties it.
+    PickRow(0);
+    Press(" OK");
+    sim().runSeconds(1.1);
+    ASSERT_EQ(Text(kFileCaption), "A.vls");
+    Click(kLoadSet);
+    PickRow(1);
+    Press(" Delete File");
+    EXPECT_EQ(Text(kFileCaption), "A.vls");
+    PickRow(0);
+    Press(" Delete File");
+    EXPECT_EQ(Text(kFileCaption), "");
+    EXPECT_EQ(Name(), "");
+    EXPECT_FALSE(std::filesystem::exists(root_.pluginFolder() / "A.vls"));
 }
 
 TEST_F(FileDialogScenario, TypedNamesOutsideThePluginFolderAreRefused) {

@@ -191,9 +191,13 @@ TEST_F(FileDialogTest, OkLoadsTheTrackIntoTheSelectedSlotAndTheClockRemovesTheDi
 TEST_F(FileDialogTest, OkWhileAllSlotsAreSelectedLoadsNothingAndClearsNothing) {
     writeTrack("one.vld", 3, 5);
     test_support::PutTrack(2, 3, NumberedRecords(9));
+    set_table[0].in_use = 1;
+    std::snprintf(set_table[0].track_name, sizeof set_table[0].track_name, "kept");
     selected_slot = 0;
     OpenLoadFileDialog();
     ClickOk();
+    EXPECT_EQ(set_table[0].in_use, 1);
+    EXPECT_STREQ(set_table[0].track_name, "kept");
     EXPECT_EQ(loaded[2], 1);
     EXPECT_EQ(last_frame[2], 8);
     EXPECT_EQ(track_records[2].size(), 9u);
