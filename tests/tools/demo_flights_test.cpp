@@ -85,6 +85,23 @@ TEST_P(DemoFlight, StartsAndEndsOnTheGroundWhereTheFlightSays) {
     if (!last.on_ground) { EXPECT_GT(last.height, 100.0); }
 }
 
+// A circuit ends where it began, so that a looping slot flies on without a jump.
+TEST(DemoCircuit, EndsWhereItBegan) {
+    const std::vector<FrameRecord> r = ReadTrack(PluginFolder(kRoot) / "KOAK_28R_circuit.vld").records;
+    ASSERT_GT(r.size(), 2u);
+    const FrameRecord &first = r.front(), &last = r.back();
+    EXPECT_NEAR(last.latitude, first.latitude, 20.0 / 111000.0);
+    EXPECT_NEAR(last.longitude, first.longitude, 20.0 / 88000.0);
+    EXPECT_NEAR(last.altitude, first.altitude, 10.0 * kFeetPerMetre);
+    EXPECT_NEAR(std::remainder(last.heading - first.heading, 360.0), 0.0, 2.0);
+    EXPECT_NEAR(last.roll, first.roll, 2.0);
+    EXPECT_NEAR(last.pitch, first.pitch, 2.0);
+    auto step = [](const FrameRecord &a, const FrameRecord &b) {
+        return std::hypot((b.latitude - a.latitude) * 111000.0, (b.longitude - a.longitude) * 88000.0);
+    };
+    EXPECT_NEAR(step(r[r.size() - 2], last), step(first, r[1]), 0.2) << "metres a record";
+}
+
 TEST_P(DemoFlight, StaysWithinSensibleLimits) {
     const int second = static_cast<int>(frame_rate_);
     for (size_t i = 0; i < motion_.size(); ++i) {

@@ -60,7 +60,6 @@ public:
     double RouteLength() const { return cumulative_.back(); }
     double WheelHeight() const;
     double Speed() const { return speed_; }
-    double VerticalSpeed() const { return vertical_speed_; }
     bool OnGround() const { return on_ground_; }
     bool Stopped() const { return speed_ < 0.05; }
     double DistanceTo(Vec2 p) const { return Length(p - position_); }
