@@ -3,6 +3,8 @@
 #include <XPStandardWidgets.h>
 #include <XPWidgets.h>
 
+#include <limits>
+
 #include "config/bounded_text.h"
 #include "config/log.h"
 #include "playback/frame.h"
@@ -68,14 +70,19 @@ const char *LogLine(RowButton button) {
 }
 
 // Positioning leaves playback stopped with the slot moved and its aircraft placed.
-void MoveAndPlace(int32_t k, uint8_t direction, int32_t record, int32_t position) {
+void MoveAndPlace(int32_t k, uint8_t direction, int32_t frame) {
     forward = direction;
-    SetRecordIndex(k, record);
-    SetFramePosition(k, position);
+    SetRecordIndex(k, frame);
+    SetFramePosition(k, frame);
     PrepareFrames(k);
     stop_requested = 1;
     playing = 0;
     OutputFrames(k);
+}
+
+// A typed "-2147483648" has no negative in 32 bits.
+int32_t Backwards(int32_t amount) {
+    return amount == std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::max() : -amount;
 }
 
 void Skip(int32_t k, uint8_t direction, int32_t amount) {
@@ -113,13 +120,13 @@ void PressRowButton(PressedRowButton pressed) {
     }
     selected_slot = k;
     switch (pressed.button) {
-        case RowButton::Beginning: MoveAndPlace(k, 0, 0, 0); break;
-        case RowButton::SkipBack: Skip(k, 0, -SkipAmount()); break;
+        case RowButton::Beginning: MoveAndPlace(k, 0, 0); break;
+        case RowButton::SkipBack: Skip(k, 0, Backwards(SkipAmount())); break;
         case RowButton::Reverse: Play(0); break;
         case RowButton::Stop: playing = 0; break;
         case RowButton::Forward: Play(1); break;
         case RowButton::SkipForward: Skip(k, 1, SkipAmount()); break;
-        case RowButton::End: MoveAndPlace(k, 1, GetLastFrame(k), GetLastFrame(k)); break;
+        case RowButton::End: MoveAndPlace(k, 1, GetLastFrame(k)); break;
         case RowButton::MarkIn: MarkSegmentIn(k); break;
         case RowButton::MarkOut: MarkSegmentOut(k); break;
     }
