@@ -23,7 +23,6 @@ XPWidgetID page_number_field = nullptr;
 
 namespace {
 
-constexpr int kTrackCaptionSize = 2 * kSlotNameSize + 4;
 constexpr const char *kTransportCaptions[kRowTransportCount] = {" |<", " <<", " <", " Stop", " >", " >>", " >|"};
 
 XPWidgetID CreateChild(int left, int top, int right, int bottom, const char *descriptor, XPWidgetClass widget_class) {

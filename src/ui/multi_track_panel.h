@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "tracks/track_loader.h"
+
 inline constexpr int kRowsPerPage = 5;
 
 // The page shown, 0 to multi_track_pages - 1; row r shows slot 5 * page + r.
@@ -31,7 +33,8 @@ void ShowRowCaption(int32_t slot, const char *caption);
 void ShowPageRowsProgress();
 // The row of a cleared slot: zero fields, empty caption, boxes clear, controls disabled.
 void EmptyRow(int32_t slot);
-// "track (aircraft)" of a loaded slot's track file and model names.
+// "track (aircraft)" of a loaded slot's track file and model names, and the room it takes.
+inline constexpr int kTrackCaptionSize = 2 * kSlotNameSize + 4;
 void FormatTrackCaption(int32_t slot, char *out, size_t out_size);
 // The page number field and every row of the page, from the track table.
 void RefreshMultiTrackPage();

@@ -197,7 +197,7 @@ void ShowSlotInPanels(int32_t slot) {
     SetWidgetNumber(control_panel[kMarkOutField], mark_out[slot]);
     ShowRowMarks(slot);
 
-    char caption[kLastLoadedSetSize] = "";
+    char caption[kTrackCaptionSize] = "";
     EnableLoadFileButton(1);
     if (slot >= 1) {
         if (loaded[slot]) FormatTrackCaption(slot, caption, sizeof caption);
