@@ -33,6 +33,7 @@ TEST_F(MultiTrackScenario, NextAndPreviousPageWrapOverThePagesOfTheVersion) {
         std::string previous_from_first;
     } const cases[] = {
         {12100, {"2", "3", "4", "1"}, "4"},
+        {850, {"2", "3", "4", "1"}, "4"},
         {849, {"2", "1"}, "2"},
     };
     for (const Case &c : cases) {
