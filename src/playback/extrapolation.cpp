@@ -5,7 +5,7 @@
 #include "config/log.h"
 #include "playback/frame.h"
 #include "playback/track_table.h"
-#include "ui/display_updates.h"
+#include "ui/control_panel_displays.h"
 
 XPLMDataRef zulu_time = nullptr;
 float last_zulu_time = 0.0f;

@@ -9,7 +9,7 @@
 #include "shell/datarefs.h"
 #include "shell/plugin_state.h"
 #include "tracks/track_loader.h"
-#include "ui/display_updates.h"
+#include "ui/control_panel_displays.h"
 #include "ui/flight_data_window.h"
 #include "ui/message_box.h"
 

@@ -5,7 +5,7 @@
 #include "config/settings.h"
 #include "playback/frame.h"
 #include "playback/track_table.h"
-#include "ui/display_updates.h"
+#include "ui/control_panel_displays.h"
 
 CurrentFrame current_frame;
 NeighbourFrame neighbour_frame;

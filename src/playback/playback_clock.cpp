@@ -8,7 +8,8 @@
 #include "playback/extrapolation.h"
 #include "playback/frame.h"
 #include "playback/track_table.h"
-#include "ui/display_updates.h"
+#include "ui/control_panel_displays.h"
+#include "ui/file_dialog.h"
 #include "ui/message_box.h"
 
 int32_t stop_requested = 0;

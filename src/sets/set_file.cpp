@@ -15,10 +15,9 @@
 #include "shell/plugin_state.h"
 #include "tracks/track_loader.h"
 #include "ui/control_panel_actions.h"
-#include "ui/display_updates.h"
+#include "ui/control_panel_displays.h"
 #include "ui/message_box.h"
 #include "ui/multi_track_panel.h"
-#include "ui/track_displays.h"
 
 SetEntry set_table[kSetEntryCount];
 char last_loaded_set[kLastLoadedSetSize];

@@ -3,8 +3,8 @@
 #include "playback/track_table.h"
 #include "tracks/track_file.h"
 #include "tracks/track_loader.h"
+#include "ui/control_panel_displays.h"
 #include "ui/message_box.h"
-#include "ui/track_displays.h"
 
 namespace {
 

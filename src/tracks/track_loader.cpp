@@ -16,10 +16,10 @@
 #include "tracks/conversion.h"
 #include "tracks/file_names.h"
 #include "tracks/track_file.h"
-#include "ui/display_updates.h"
+#include "ui/control_panel_displays.h"
+#include "ui/file_dialog.h"
 #include "ui/message_box.h"
 #include "ui/multi_track_panel.h"
-#include "ui/track_displays.h"
 
 char slot_track_name[kSlotArraySize][kSlotNameSize];
 char slot_aircraft_path[kSlotArraySize][kSlotPathSize];

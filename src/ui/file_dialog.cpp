@@ -8,11 +8,10 @@
 
 #include "shell/plugin_state.h"
 #include "tracks/track_loader.h"
-#include "ui/display_updates.h"
+#include "ui/control_panel_displays.h"
 #include "ui/file_dialog_listing.h"
 #include "ui/file_dialog_parts.h"
 #include "ui/message_box.h"
-#include "ui/track_displays.h"
 #include "ui/widget_values.h"
 #include "widgets/list_box.h"
 

@@ -1,10 +1,10 @@
 // The file dialog: one window that loads a track into the selected slot, saves its marked
 // segment, loads a set or saves a set, listing the plug-in folder's files of its kind. At most
 // one exists; " OK" and " Cancel" only request the close, which the playback clock carries out
-// (CloseRequestedFileDialog, display_updates.h). The loader reads its name field through
-// ReadFileDialogName (track_displays.h).
+// (CloseRequestedFileDialog). The loader reads its name field through ReadFileDialogName.
 #pragma once
 #include <XPWidgetDefs.h>
+#include <cstddef>
 #include <cstdint>
 
 enum FileDialogMode : int32_t {
@@ -30,3 +30,7 @@ void OpenSaveSegmentDialog();
 
 // Destroys a dialog on screen at once, whatever its state ("Quit", the module's stop).
 void DestroyFileDialog();
+// Destroys a dialog whose close was requested inside its own callback.
+void CloseRequestedFileDialog();
+// The name field, at most 255 characters; empty while no dialog exists.
+void ReadFileDialogName(char *out, size_t out_size);

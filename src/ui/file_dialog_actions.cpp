@@ -18,7 +18,7 @@
 #include "tracks/track_loader.h"
 #include "ui/control_panel.h"
 #include "ui/control_panel_actions.h"
-#include "ui/display_updates.h"
+#include "ui/control_panel_displays.h"
 #include "ui/file_dialog.h"
 #include "ui/file_dialog_listing.h"
 #include "ui/file_dialog_names.h"

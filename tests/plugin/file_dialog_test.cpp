@@ -12,7 +12,6 @@
 #include "sets/set_file.h"
 #include "ui/file_dialog.h"
 #include "ui/file_dialog_parts.h"
-#include "ui/track_displays.h"
 #include "widgets/inspect.h"
 #include "widgets/list_box.h"
 
