@@ -16,8 +16,8 @@
 namespace {
 
 constexpr ControlPanelWidget kTransportControls[] = {
-    kGotoButton,   kBeginningButton,   kSkipBackButton, kReverseButton, kStopButton,        kForwardButton,
-    kSkipForwardButton, kEndButton, kMarkInButton,   kMarkOutButton, kSaveSegmentButton,
+    kGotoButton,        kBeginningButton, kSkipBackButton, kReverseButton, kStopButton,        kForwardButton,
+    kSkipForwardButton, kEndButton,       kMarkInButton,   kMarkOutButton, kSaveSegmentButton,
 };
 
 constexpr int32_t kInitialTimeMultiplier = 1;

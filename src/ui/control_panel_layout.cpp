@@ -105,6 +105,12 @@ int InitialCheckState(ControlPanelWidget id) {
     return 0;
 }
 
+XPWidgetID CreateButton(int l, int t, int r, int b, const char *caption, int type, XPWidgetID window) {
+    XPWidgetID button = XPCreateWidget(l, t, r, b, 1, caption, 0, window, xpWidgetClass_Button);
+    XPSetWidgetProperty(button, xpProperty_ButtonType, type);
+    return button;
+}
+
 XPWidgetID CreatePlaced(const Placement &p, int left, int top, XPWidgetID window) {
     const int l = left + p.left, t = top - p.top, r = left + p.right, b = top - p.bottom;
     switch (p.kind) {
@@ -139,15 +145,9 @@ XPWidgetID CreatePlaced(const Placement &p, int left, int top, XPWidgetID window
         XPSetWidgetProperty(box, xpProperty_ButtonState, InitialCheckState(p.id));
         return box;
     }
-    case Kind::PushButton:
-    case Kind::UpArrow:
-    case Kind::DownArrow: {
-        XPWidgetID button = XPCreateWidget(l, t, r, b, 1, p.descriptor, 0, window, xpWidgetClass_Button);
-        const int type = p.kind == Kind::UpArrow ? xpLittleUpArrow : p.kind == Kind::DownArrow ? xpLittleDownArrow
-                                                                                                : xpPushButton;
-        XPSetWidgetProperty(button, xpProperty_ButtonType, type);
-        return button;
-    }
+    case Kind::PushButton: return CreateButton(l, t, r, b, p.descriptor, xpPushButton, window);
+    case Kind::UpArrow: return CreateButton(l, t, r, b, p.descriptor, xpLittleUpArrow, window);
+    case Kind::DownArrow: return CreateButton(l, t, r, b, p.descriptor, xpLittleDownArrow, window);
     }
     return nullptr;
 }

@@ -72,8 +72,8 @@ const Expected kLayout[] = {
 };
 static_assert(std::size(kLayout) == kPanelWidgetCount);
 
-const PanelWidget kTransportControls[] = {kGoto,    kBeginning,   kSkipBack, kReverse, kStop,       kForward,
-                                          kSkipForward, kEnd, kMarkIn,   kMarkOut, kSaveSegment};
+const PanelWidget kTransportControls[] = {kGoto, kBeginning, kSkipBack, kReverse, kStop,       kForward,
+                                          kSkipForward, kEnd, kMarkIn, kMarkOut, kSaveSegment};
 
 class ControlPanelLayout : public PanelScenario {};
 
