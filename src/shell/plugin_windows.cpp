@@ -22,13 +22,7 @@ uint8_t *ShownFlag(PluginWindow window) {
     return nullptr;
 }
 
-void DestroyRoot(XPWidgetID &root) {
-    if (root != nullptr) XPDestroyWidget(root, 1);
-    root = nullptr;
-}
-
-}  // namespace
-
+// The window's root widget; 0 until it is built.
 XPWidgetID WindowRoot(PluginWindow window) {
     switch (window) {
     case PluginWindow::ControlPanel: return control_panel[kPanelWindow];
@@ -38,6 +32,13 @@ XPWidgetID WindowRoot(PluginWindow window) {
     }
     return nullptr;
 }
+
+void DestroyRoot(XPWidgetID &root) {
+    if (root != nullptr) XPDestroyWidget(root, 1);
+    root = nullptr;
+}
+
+}  // namespace
 
 void SetWindowShown(PluginWindow window, bool shown) {
     const XPWidgetID root = WindowRoot(window);

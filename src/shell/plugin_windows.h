@@ -1,11 +1,8 @@
 // The four windows of a run: built together, shown and hidden one by one, destroyed together.
 #pragma once
-#include <XPWidgetDefs.h>
 
 enum class PluginWindow { ControlPanel, FlightData, MultiTrack, AirportData };
 
-// The window's root widget; 0 until it is built.
-XPWidgetID WindowRoot(PluginWindow window);
 void SetWindowShown(PluginWindow window, bool shown);
 bool IsWindowShown(PluginWindow window);
 // Inverts the window's shown flag and shows or hides the window to match.
