@@ -38,17 +38,6 @@ void LogFormatted(int32_t level, const char *format, const char *value) {
     LogAtLevel(line, level);
 }
 
-// Every window out of sight, as the settings ask of a run without panels.
-void HideAllWindows() {
-    SetWindowShown(PluginWindow::ControlPanel, false);
-    SetWindowShown(PluginWindow::FlightData, false);
-    SetWindowShown(PluginWindow::AirportData, false);
-    SetWindowShown(PluginWindow::MultiTrack, false);
-    flight_data_shown = 0;
-    multi_track_shown = 0;
-    airport_data_shown = 0;
-}
-
 void ShowMonitorSelection() {
     XPWidgetID selector = control_panel[kMonitorSelector];
     if (selector != nullptr) XPSetWidgetProperty(selector, PopupSelection, monitored_track);
@@ -59,7 +48,7 @@ void StartSetPlayback(bool may_hide_windows) {
     selected_slot = 0;
     multi_track_page = 0;
     ShowSelectedSlot();
-    if (may_hide_windows && settings.HideControlPanel != 0) HideAllWindows();
+    if (may_hide_windows && settings.HideControlPanel != 0) HideAllPluginWindows();
     ShowMonitorSelection();
     forward = 1;
     playing = 1;
@@ -104,6 +93,6 @@ float AutoLoadCallback(float, float, int, void *) {
     ShowFlightData(0);
     ShowAirportData();
     ShowMonitoredTrack();
-    if (settings.HideControlPanel != 0) HideAllWindows();
+    if (settings.HideControlPanel != 0) HideAllPluginWindows();
     return settings.FindAirportUpdateSeconds;
 }
