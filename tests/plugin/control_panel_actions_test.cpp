@@ -4,6 +4,7 @@
 #include <XPWidgets.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -86,6 +87,21 @@ TEST_F(ControlPanelActions, ChoosingSlot3InTheSelectorMenuSelectsIt) {
     EXPECT_EQ(Property(kSlotSelector, kPopupSelection), 3);
     EXPECT_EQ(Text(kSlotLabel), "Aircraft 3");
     EXPECT_EQ(OpenMenus(), 0);
+}
+
+TEST_F(ControlPanelActions, SelectingSlot7TurnsTheMultiTrackPanelToItsSecondPage) {
+    StartWithTrack();
+    Click(kMultiTrack);
+    Click(kSlotSelector);
+    ChooseInSlotMenu(7, 1);
+    // The page number field of the multi-track panel at left 260, top 550.
+    const auto page = sim().widgetList();
+    const auto field = std::find_if(page.begin(), page.end(), [](const auto &w) {
+        return w.widgetClass == xpWidgetClass_Caption && w.left == 260 + 115 && w.top == 550 - 240;
+    });
+    ASSERT_NE(field, page.end());
+    EXPECT_EQ(field->descriptor, "2");
+    EXPECT_EQ(Text(kSlotLabel), "Aircraft 7");
 }
 
 TEST_F(ControlPanelActions, ArrowsWrapAtTheEndsOfTheSlotRange) {
