@@ -85,7 +85,7 @@ struct Label {
 class LabelPictures : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetSimulator(root_, 12100);
+        ResetSimulator(root_, SimulatorVersion());
         if (!xpsim::render::init()) GTEST_SKIP() << "no OpenGL context";
         // The font is built at start, in the context the frames are drawn in.
         StartPlugin();
@@ -101,6 +101,7 @@ protected:
         if (started_) StopPlugin();
         SetDefaultSettings();
     }
+    virtual int SimulatorVersion() const { return 12100; }
     // A track whose record at the index holds the position; the records around it elsewhere.
     static void PutTrackAt(int32_t slot, int32_t version, int32_t index, double x, double y, double z) {
         std::vector<FrameRecord> records = NumberedRecords(index + 5);
@@ -193,6 +194,25 @@ TEST_F(LabelPictures, OnlySlotsBelowTheAircraftCountWithRecordsAreLabelled) {
     EXPECT_EQ(WhiteAround(image, x, y), 0);
     // Slot 7 holds no records: nothing at its position either.
     Project(kLabels[1], x, y);
+    EXPECT_EQ(WhiteAround(image, x, y), 0);
+}
+
+// Before version 850 there are ten slots: slot 12 gets no label whatever the aircraft count says.
+class LabelPicturesOnTenSlots : public LabelPictures {
+    int SimulatorVersion() const override { return 849; }
+};
+
+TEST_F(LabelPicturesOnTenSlots, NoLabelBeyondTheLastSlot) {
+    ASSERT_EQ(slot_count, 10);
+    settings.DisplayAircraftID = 1;
+    aircraft_count = 20;
+    PutTrackAt(3, 2, 10, kLabels[0].x, kLabels[0].y, kLabels[0].z);
+    PutTrackAt(12, 2, 0, kLabels[2].x, kLabels[2].y, kLabels[2].z);
+    const Image image = Capture("labels-ten-slots.png");
+    double x = 0, y = 0;
+    Project(kLabels[0], x, y);
+    EXPECT_TRUE(TextAt(image, "03", x, y));
+    Project(kLabels[2], x, y);
     EXPECT_EQ(WhiteAround(image, x, y), 0);
 }
 
