@@ -3,7 +3,7 @@
 
 namespace xpsim::fonts {
 
-constexpr int kCharWidth = 7;   // xplmFont_Basic and xplmFont_Menus are fixed width
+constexpr int kCharWidth = 6;   // xplmFont_Basic and xplmFont_Menus are fixed width
 constexpr int kCharHeight = 10;
 
 }  // namespace xpsim::fonts

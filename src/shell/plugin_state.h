@@ -5,7 +5,7 @@
 
 inline constexpr const char *kProductVersion = "v2.65";
 // Follows the product version in the log's first line and in the window titles.
-inline constexpr const char *kCreditText = "- recorded traffic, replayed";
+inline constexpr const char *kCreditText = "- traffic replay";
 inline constexpr int kPluginFolderPathSize = 512;
 
 // The simulator root followed by the plug-in's own folder, ending in a separator.

@@ -67,7 +67,7 @@ enum PanelWidget {
     kPanelWidgetCount,
 };
 
-inline constexpr const char *kPanelTitle = "Volantra v2.65 - recorded traffic, replayed";
+inline constexpr const char *kPanelTitle = "Volantra v2.65 - traffic replay";
 
 class PanelScenario : public ::testing::Test {
 protected:

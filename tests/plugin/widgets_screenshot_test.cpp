@@ -1,4 +1,5 @@
 // What the custom widgets look like on the stand-in's screen.
+#include <XPLMGraphics.h>
 #include <XPWidgets.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,12 @@
 #include "widgets_fixture.h"
 
 namespace {
+
+int CharacterWidth() {
+    int width = 0;
+    XPLMGetFontDimensions(xplmFont_Basic, &width, nullptr, nullptr);
+    return width;
+}
 
 using xpsim::render::Image;
 
@@ -103,12 +110,13 @@ TEST_F(WidgetPicturesWithoutColourDatarefs, ListBoxShowsRowsFromTheScrollPositio
     EXPECT_FALSE(Same(image.at(850, 570 - 18), image.at(850, 570 - 30)));
     EXPECT_TRUE(Same(image.at(850, 570 - 30), image.at(850, 570 - 42)));
 
-    // The long last item is cut to the 28 characters that fit the list's 200 pixels.
+    // The long last item is cut to the characters that fit the list's 200 pixels.
     XPSetWidgetProperty(list_box, ListBoxScrollPos, 1);
     Save("widgets_list_box_end.png");
     const Image end = Capture();
-    EXPECT_GT(CountNear(end, 660 + 27 * 7, 559, 660 + 28 * 7, 570, text), 4);
-    EXPECT_EQ(CountNear(end, 660 + 28 * 7, 559, 860, 570, text), 0);
+    const int w = CharacterWidth(), fit = 200 / w;
+    EXPECT_GT(CountNear(end, 660 + (fit - 1) * w, 559, 660 + fit * w, 570, text), 4);
+    EXPECT_EQ(CountNear(end, 660 + fit * w, 559, 860, 570, text), 0);
 }
 
 TEST_F(WidgetPictures, PopupButtonTextUsesTheDisabledColourWhenDisabled) {
@@ -129,13 +137,14 @@ TEST_F(WidgetPictures, PopupButtonTextUsesTheDisabledColourWhenDisabled) {
 }
 
 TEST_F(WidgetPictures, PopupButtonCutsItsTextBeforeDroppingALeadingParenthesis) {
-    // (50 - 24) / 7 = 3 characters: "(La", shown as "La" from x 104 to 118.
+    // (50 - 24) / w characters of "(Largest", shown without the parenthesis from x 104.
     CreatePopupButton(100, 300, 150, 278, 1, "(Largest;", window);
     const Image image = Capture();
     float text[3];
     SchemeColour(kSchemeMenuText, text);
-    EXPECT_GT(CountNear(image, 104, 278, 118, 300, text), 10);
-    EXPECT_EQ(CountNear(image, 118, 278, 150, 300, text), 0);
+    const int shownEnd = 104 + ((50 - 24) / CharacterWidth() - 1) * CharacterWidth();
+    EXPECT_GT(CountNear(image, 104, 278, shownEnd, 300, text), 10);
+    EXPECT_EQ(CountNear(image, shownEnd, 278, 150, 300, text), 0);
 }
 
 }  // namespace

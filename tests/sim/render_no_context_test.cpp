@@ -11,6 +11,7 @@
 
 #include "host/datarefs.h"
 #include "host/host.h"
+#include "host/font_metrics.h"
 #include "render/render.h"
 
 namespace xpsim::testing {
@@ -86,8 +87,8 @@ TEST_F(RenderNoContextTest, QueriesStillAnswer) {
     EXPECT_NE(XPLMGetTexture(xplm_Tex_GeneralInterface), 0);
     int width = 0, height = 0;
     XPLMGetFontDimensions(xplmFont_Basic, &width, &height, nullptr);
-    EXPECT_EQ(width, 7);
-    EXPECT_EQ(height, 10);
+    EXPECT_EQ(width, fonts::kCharWidth);
+    EXPECT_EQ(height, fonts::kCharHeight);
     double x, y;
     EXPECT_TRUE(render::projectToScreen(0, 0, 0, x, y));
 }

@@ -17,13 +17,13 @@ TEST(RenderFontTest, FontDimensionsAreTheCellOfBothFonts) {
     for (int font : {xplmFont_Basic, xplmFont_Menus}) {
         int width = 0, height = 0, digitsOnly = -1;
         XPLMGetFontDimensions(font, &width, &height, &digitsOnly);
-        EXPECT_EQ(width, 7);
-        EXPECT_EQ(height, 10);
+        EXPECT_EQ(width, fonts::kCharWidth);
+        EXPECT_EQ(height, fonts::kCharHeight);
         EXPECT_EQ(digitsOnly, 0);
         XPLMGetFontDimensions(font, nullptr, nullptr, nullptr);  // each output may be left out
     }
-    EXPECT_EQ(XPLMMeasureString(xplmFont_Basic, "Hello, world", 5), 35.0f);
-    EXPECT_EQ(XPLMMeasureString(xplmFont_Menus, "not terminated", 3), 21.0f);
+    EXPECT_EQ(XPLMMeasureString(xplmFont_Basic, "Hello, world", 5), 5.0f * fonts::kCharWidth);
+    EXPECT_EQ(XPLMMeasureString(xplmFont_Menus, "not terminated", 3), 3.0f * fonts::kCharWidth);
     EXPECT_EQ(XPLMMeasureString(xplmFont_Basic, "", 0), 0.0f);
 }
 

@@ -4,6 +4,7 @@
 #include <XPWidgetUtils.h>
 #include <XPWidgets.h>
 
+#include "host/font_metrics.h"
 #include "widgets_fixture.h"
 
 namespace xpsim::testing {
@@ -196,9 +197,9 @@ TEST_F(TextFieldTest, AnotherWindowTakingTheKeyboardTakesItFromTheField) {
 TEST_F(TextFieldTest, DraggingAcrossTheTextSelectsIt) {
     type("ABCDEF");
     const int firstCharacter = 150 + 3;
-    display::mouseEvent(firstCharacter + 7, 440, xplm_MouseDown);       // before 'B'
-    display::mouseEvent(firstCharacter + 4 * 7, 440, xplm_MouseDrag);
-    display::mouseEvent(firstCharacter + 4 * 7, 440, xplm_MouseUp);     // before 'E'
+    display::mouseEvent(firstCharacter + fonts::kCharWidth, 440, xplm_MouseDown);  // before 'B'
+    display::mouseEvent(firstCharacter + 4 * fonts::kCharWidth, 440, xplm_MouseDrag);
+    display::mouseEvent(firstCharacter + 4 * fonts::kCharWidth, 440, xplm_MouseUp);  // before 'E'
     EXPECT_EQ(XPGetWidgetProperty(field, xpProperty_EditFieldSelStart, nullptr), 1);
     EXPECT_EQ(XPGetWidgetProperty(field, xpProperty_EditFieldSelEnd, nullptr), 4);
     press(XPLM_KEY_DELETE, XPLM_VK_BACK);
