@@ -106,7 +106,7 @@ void CreateFlightDataWindow(int left, int top, int width, int height) {
 void ShowFlightData(int32_t slot) {
     if (flight_data_window == nullptr) return;
     const Choice choice = ChooseSlot(slot);
-    if (choice.show && set_table[choice.slot].in_use != 0) {
+    if (choice.show && SetEntryInUse(choice.slot)) {
         WriteValues(choice.slot);
     } else {
         EmptyValues();

@@ -83,6 +83,8 @@ TEST_F(FlightDataWindowTest, ShowsTheSelectedSlotOrTheMonitoredTrack) {
     Load(5, 900);
     Load(7, 400);
     set_table[7].in_use = 0;  // loaded, but its entry was never marked in use
+    Load(8, 200);
+    set_table[8].track_name[0] = '\0';  // in use, but naming no track
     struct Case {
         const char *name;
         int32_t selector, monitor, output;
@@ -90,6 +92,7 @@ TEST_F(FlightDataWindowTest, ShowsTheSelectedSlotOrTheMonitoredTrack) {
     } const cases[] = {
         {"slot selected", 2, 5, 2, "2"},
         {"slot selected, entry not in use", 7, 0, 7, ""},
+        {"slot selected, entry in use without a name", 8, 0, 8, ""},
         {"all, monitor none", 0, 0, 5, ""},
         {"all, monitor largest", 0, kMonitorLargest, 2, "5"},
         {"all, monitor a slot", 0, 2, 5, "2"},
