@@ -70,22 +70,29 @@ TEST_F(AutoLoadTest, SwitchesSetsAsTheUserMovesBetweenAirports) {
 }
 
 // Switching auto load off and on forgets the airport, but the set of the airport the user is
-// at is the one still loaded.
+// at is the one still loaded: it is not read again.
 TEST_F(AutoLoadTest, SwitchingItOnAgainKeepsTheLoadedSet) {
     xpsim::Simulator sim(config_, false);
     UserAt(sim, kSfo);
     sim.runSeconds(1.2);
     ASSERT_EQ(Loads("KSFO"), 1);
+    int x = 0, y = 0;
     const auto widgets = sim.widgetList();
-    XPWidgetID box = nullptr;
     for (size_t i = 0; i + 1 < widgets.size(); ++i)
-        if (widgets[i].descriptor == "Enable Auto Load Set") box = widgets[i + 1].id;
-    ASSERT_NE(box, nullptr);
-    for (const auto &w : widgets)
-        if (w.id == box) {
-            sim.click((w.left + w.right) / 2, (w.top + w.bottom) / 2);
-            sim.click((w.left + w.right) / 2, (w.top + w.bottom) / 2);
+        if (widgets[i].descriptor == "Enable Auto Load Set") {
+            x = (widgets[i + 1].left + widgets[i + 1].right) / 2;
+            y = (widgets[i + 1].top + widgets[i + 1].bottom) / 2;
         }
+    ASSERT_NE(x, 0);
+
+    // Off: Oakland's set is not loaded.
+    sim.click(x, y);
+    UserAt(sim, kOak);
+    sim.runSeconds(2.0);
+    EXPECT_EQ(Loads("KOAK"), 0);
+
+    UserAt(sim, kSfo);
+    sim.click(x, y);
     sim.runSeconds(2.0);
     EXPECT_EQ(Loads("KSFO"), 1) << log();
     EXPECT_EQ(AirportValue(sim, "Nearest Valid Airport ID"), "KSFO");
