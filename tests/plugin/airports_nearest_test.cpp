@@ -161,6 +161,14 @@ TEST_F(NearestAirportTest, AnAirportWithoutASetInRangeFindsNothing) {
     EXPECT_STREQ(current_airport, "");
 }
 
+TEST_F(NearestAirportTest, AnEmptyDatabaseFindsNothing) {
+    Start({}, {"KSFO"});
+    UserAt(kSfo.latitude, kSfo.longitude);
+    FindNearestAirport();
+    ExpectNotFound();
+    EXPECT_STREQ(current_airport, "");
+}
+
 TEST_F(NearestAirportTest, DebuggerLinesOnlyAtViewLevelTwo) {
     for (const int level : {0, 1, 2}) {
         SCOPED_TRACE(level);
