@@ -74,9 +74,9 @@ TEST(DirectoryListingPathTest, DropsTrailingSeparators) {
         const char *folder;
         const char *listed;
     } const cases[] = {
-        {"/sim/Resources/plugins/Volantra/", "/sim/Resources/plugins/Volantra"},
-        {"/sim/Resources/plugins/Volantra", "/sim/Resources/plugins/Volantra"},
-        {"/sim/Resources/plugins/Volantra//", "/sim/Resources/plugins/Volantra"},
+        {"sim/Resources/plugins/Volantra/", "sim/Resources/plugins/Volantra"},
+        {"sim/Resources/plugins/Volantra", "sim/Resources/plugins/Volantra"},
+        {"sim/Resources/plugins/Volantra//", "sim/Resources/plugins/Volantra"},
         {"/", "/"},
     };
     for (const Case &c : cases) {
