@@ -157,8 +157,10 @@ void Draw(const ListBox &box) {
     XPLMGetFontDimensions(xplmFont_Basic, &char_width, nullptr, nullptr);
     const int max_chars = CharactersThatFit(box.ListWidth(), char_width);
     char text[kWidgetTextSize];
+    // Only a row that shows an item moves on to the next, so a position above the maximum
+    // shows nothing.
     int i = box.scroll_max - box.scroll_pos;
-    for (int row = 0; row < box.rows; ++row, ++i) {
+    for (int row = 0; row < box.rows; ++row) {
         if (i < 0 || i >= box.Count()) continue;
         const int row_top = box.top - kRowHeight * row, row_bottom = row_top - kRowHeight;
         if (i == box.selection) {
@@ -180,6 +182,7 @@ void Draw(const ListBox &box) {
         float colour[3];
         SchemeColour(kSchemeListText, colour);
         XPLMDrawString(colour, box.left, row_bottom + 2, text, nullptr, xplmFont_Basic);
+        ++i;
     }
 }
 

@@ -117,6 +117,12 @@ TEST_F(WidgetPicturesWithoutColourDatarefs, ListBoxShowsRowsFromTheScrollPositio
     const int w = CharacterWidth(), fit = 200 / w;
     EXPECT_GT(CountNear(end, 660 + (fit - 1) * w, 559, 660 + fit * w, 570, text), 4);
     EXPECT_EQ(CountNear(end, 660 + fit * w, 559, 860, 570, text), 0);
+
+    // A position above the maximum points before the first item: the walk down the rows never
+    // reaches an item, so every row stays empty.
+    XPSetWidgetProperty(list_box, ListBoxScrollPos, 43);
+    const Image before_start = Capture();
+    EXPECT_EQ(CountNear(before_start, 662, 372, 858, 568, text), 0);
 }
 
 TEST_F(WidgetPictures, PopupButtonTextUsesTheDisabledColourWhenDisabled) {
