@@ -206,20 +206,30 @@ TEST_F(FileDialogTest, OkWhileAllSlotsAreSelectedLoadsNothingAndClearsNothing) {
     EXPECT_EQ(file_dialog_close_request, 2);
 }
 
+// A failed load still empties what it was to replace: the selected slot for a track, every
+// slot for a set.
 TEST_F(FileDialogTest, OkWithAnEmptyFolderTriesTheFolderItself) {
+    test_support::PutTrack(1, 3, NumberedRecords(5));
+    test_support::PutTrack(4, 3, NumberedRecords(5));
+    set_table[1].in_use = 1;
     OpenLoadFileDialog();
     EXPECT_TRUE(Listed().empty());
     EXPECT_EQ(Name(), "");
     ClickOk();
     EXPECT_TRUE(Reported("Unable to Load Data File", "Check that Volantra directory exists"));
     EXPECT_EQ(loaded[1], 0);
+    EXPECT_EQ(set_table[1].in_use, 0);
+    EXPECT_EQ(loaded[4], 1);
+    EXPECT_FALSE(logHas("Load File Mode"));
     EXPECT_EQ(file_dialog_close_request, 2);
 
     OpenLoadSetDialog();
     ClickOk();
     EXPECT_TRUE(Reported("Unable to Load Set File", "Check that Volantra directory exists"));
+    EXPECT_EQ(loaded[4], 0);
     EXPECT_EQ(selected_slot, 0);
     EXPECT_TRUE(logHas("Load Set Mode\n"));
+    EXPECT_EQ(file_dialog_close_request, 2);
 }
 
 TEST_F(FileDialogTest, CancelOnlyRequestsTheClose) {
@@ -312,6 +322,14 @@ TEST_F(FileDialogTest, SetIsLoadedIntoTheSlotsAndAllSlotsAreSelected) {
     EXPECT_STREQ(current_airport, "KSF");
     EXPECT_TRUE(logHas("Load Set File :: File Loaded :- " + inFolder("KSF.vls") + "\n"));
     EXPECT_TRUE(logHas("Load Set Mode\n"));
+
+    // Without automatic loading the current airport is left alone.
+    settings.AutoLoadSet = 0;
+    std::snprintf(current_airport, sizeof current_airport, "EGLL");
+    OpenLoadSetDialog();
+    ClickOk();
+    EXPECT_EQ(loaded[2], 1);
+    EXPECT_STREQ(current_airport, "EGLL");
 }
 
 TEST_F(FileDialogTest, DeletingASetRemovesItAndListsTheRest) {
