@@ -28,7 +28,8 @@ struct Livery {
     float fuselage[3], wings[3], fin[3];
 };
 constexpr Livery kUserLivery = {{0.97f, 0.52f, 0.12f}, {0.90f, 0.42f, 0.10f}, {0.72f, 0.18f, 0.08f}};
-constexpr Livery kTrafficLivery = {{0.94f, 0.95f, 0.97f}, {0.74f, 0.77f, 0.82f}, {0.14f, 0.30f, 0.66f}};
+// Mid-tone traffic, so that white labels beside or over it stay legible.
+constexpr Livery kTrafficLivery = {{0.26f, 0.38f, 0.58f}, {0.20f, 0.29f, 0.44f}, {0.86f, 0.86f, 0.88f}};
 
 struct Attitude {
     double x, y, z;            // local metres

@@ -64,7 +64,7 @@ TEST_F(RenderProjectionTest, TrafficIsDrawnAtItsProjectedPosition) {
     ASSERT_TRUE(render::capture(without));
 
     const auto centre = withPlane.at(int(x), int(y));
-    EXPECT_LT(std::abs(centre.r - centre.b), 40) << "a white or grey airframe, not sky or ground";
+    EXPECT_GT(centre.b, centre.g) << "the blue-grey airframe, not the green ground";
     const auto empty = without.at(int(x), int(y));
     EXPECT_GT(std::abs(centre.r - empty.r) + std::abs(centre.g - empty.g) + std::abs(centre.b - empty.b), 60);
     // Well away from it the two pictures agree.
