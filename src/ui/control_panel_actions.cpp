@@ -3,12 +3,9 @@
 #include <XPStandardWidgets.h>
 #include <XPWidgets.h>
 
-#include <limits>
-
 #include "config/log.h"
 #include "config/settings.h"
 #include "playback/frame.h"
-#include "playback/playback_clock.h"
 #include "playback/track_table.h"
 #include "sets/airport_window.h"
 #include "sets/airports.h"
@@ -19,9 +16,9 @@
 #include "tracks/track_loader.h"
 #include "ui/control_panel.h"
 #include "ui/control_panel_displays.h"
+#include "ui/control_panel_steps.h"
 #include "ui/file_dialog.h"
 #include "ui/flight_data_window.h"
-#include "ui/message_box.h"
 #include "ui/multi_track_panel.h"
 #include "ui/widget_values.h"
 #include "widgets/popup_button.h"
@@ -31,12 +28,6 @@ namespace {
 constexpr int kUserActionLevel = 2;
 
 void Log(const char *line) { LogAtLevel(line, kUserActionLevel); }
-
-void ShowNoDataMessage() { ShowMessageBox("Volantra Plugin Error", "No Data File Loaded", "Please Load a Data File"); }
-
-int32_t Negated(int32_t amount) {
-    return amount == std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::max() : -amount;
-}
 
 int32_t ButtonState(XPWidgetID box) { return static_cast<int32_t>(WidgetValue(box, xpProperty_ButtonState)); }
 
@@ -51,38 +42,6 @@ int32_t BoundedFrame(int32_t frame, int32_t slot) {
 void GoToFrame(int32_t slot, int32_t frame) {
     SetRecordIndex(slot, frame);
     SetFramePosition(slot, frame);
-}
-
-// There is one current frame: preparing every slot before the outputs would put every aircraft
-// on the frame of the slot prepared last, so with all slots each is prepared and output in turn.
-void PrepareAndOutput(int32_t slot) {
-    if (slot >= 1) {
-        PrepareFrames(slot);
-        OutputFrames(slot);
-        return;
-    }
-    for (int32_t s = 1; s < CoveredSlotsEnd(); ++s) {
-        PrepareFrames(s);
-        OutputFrames(s);
-    }
-}
-
-void LogLoopState() {
-    Log(ButtonState(control_panel[kLoopBox]) == 1 ? "Loop Playback is Enabled" : "Loop Playback is Disabled");
-}
-
-// After a positioning button playback stays stopped, with the slot moved and its aircraft placed.
-void PlaceStopped(int32_t s) {
-    stop_requested = 1;
-    playing = 0;
-    PrepareAndOutput(s);
-}
-
-void Play(uint8_t direction) {
-    forward = direction;
-    LogLoopState();
-    playing = 1;
-    stop_requested = 0;
 }
 
 void ToggleAndRaisePanel(PluginWindow window) {

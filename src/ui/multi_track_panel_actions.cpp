@@ -3,12 +3,8 @@
 #include <XPStandardWidgets.h>
 #include <XPWidgets.h>
 
-#include <limits>
-
 #include "config/bounded_text.h"
 #include "config/log.h"
-#include "playback/frame.h"
-#include "playback/playback_clock.h"
 #include "playback/track_table.h"
 #include "sets/set_file.h"
 #include "shell/plugin_state.h"
@@ -16,7 +12,7 @@
 #include "tracks/track_loader.h"
 #include "ui/control_panel.h"
 #include "ui/control_panel_displays.h"
-#include "ui/message_box.h"
+#include "ui/control_panel_steps.h"
 #include "ui/multi_track_panel.h"
 #include "ui/multi_track_panel_widgets.h"
 #include "ui/widget_values.h"
@@ -69,43 +65,18 @@ const char *LogLine(RowButton button) {
     return "";
 }
 
-// Positioning leaves playback stopped with the slot moved and its aircraft placed.
 void MoveAndPlace(int32_t k, uint8_t direction, int32_t frame) {
     forward = direction;
     SetRecordIndex(k, frame);
     SetFramePosition(k, frame);
-    PrepareFrames(k);
-    stop_requested = 1;
-    playing = 0;
-    OutputFrames(k);
-}
-
-// A typed "-2147483648" has no negative in 32 bits.
-int32_t Backwards(int32_t amount) {
-    return amount == std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::max() : -amount;
+    PlaceStopped(k);
 }
 
 void Skip(int32_t k, uint8_t direction, int32_t amount) {
     forward = direction;
     AddRecordIndex(k, amount);
     AddFramePosition(k, amount);
-    stop_requested = 1;
-    playing = 0;
-    PrepareFrames(k);
-    OutputFrames(k);
-}
-
-// Read from the control panel before it shows the row's slot.
-void LogLoopState() {
-    const bool looping = WidgetValue(control_panel[kLoopBox], xpProperty_ButtonState) == 1;
-    LogAtLevel(looping ? "Loop Playback is Enabled" : "Loop Playback is Disabled", 2);
-}
-
-void Play(uint8_t direction) {
-    forward = direction;
-    LogLoopState();
-    playing = 1;
-    stop_requested = 0;
+    PlaceStopped(k);
 }
 
 void PressRowButton(PressedRowButton pressed) {
@@ -115,13 +86,13 @@ void PressRowButton(PressedRowButton pressed) {
         selected_slot = k;
     }
     if (NeedsLoaded(pressed.button) && !track_file_loaded) {
-        ShowMessageBox("Volantra Plugin Error", "No Data File Loaded", "Please Load a Data File");
+        ShowNoDataMessage();
         return;
     }
     selected_slot = k;
     switch (pressed.button) {
         case RowButton::Beginning: MoveAndPlace(k, 0, 0); break;
-        case RowButton::SkipBack: Skip(k, 0, Backwards(SkipAmount())); break;
+        case RowButton::SkipBack: Skip(k, 0, Negated(SkipAmount())); break;
         case RowButton::Reverse: Play(0); break;
         case RowButton::Stop: playing = 0; break;
         case RowButton::Forward: Play(1); break;

@@ -173,6 +173,30 @@ TEST_F(MultiTrackPanelTest, ForwardPlayOfRowZeroOnTheFirstPagePlaysEverySlot) {
     EXPECT_GT(frame_position[6], 1);
 }
 
+TEST_F(MultiTrackPanelTest, PositioningButtonsOfRowZeroPlaceEachAircraftOnItsOwnFrame) {
+    Start();
+    Load(2, 200, 2);
+    Load(6, 120, 2);
+    struct Case {
+        const char *name;
+        RowTransport button;
+        int32_t start2, start6;
+    } const cases[] = {
+        {"skip forward", kRowSkipForward, 10, 50},
+        {"skip back", kRowSkipBack, 60, 90},
+        {"end", kRowEnd, 10, 50},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        frame_position[2] = record_index[2] = c.start2;
+        frame_position[6] = record_index[6] = c.start6;
+        PressRow(0, c.button);
+        ASSERT_NE(record_index[2], record_index[6]);
+        EXPECT_DOUBLE_EQ(Multiplayer(2, "x"), NumberedRecord(record_index[2]).local_x);
+        EXPECT_DOUBLE_EQ(Multiplayer(6, "x"), NumberedRecord(record_index[6]).local_x);
+    }
+}
+
 TEST_F(MultiTrackPanelTest, CheckBoxesSetTheirSlotsFlagsAndTheControlPanels) {
     Start();
     Load(4, 50);

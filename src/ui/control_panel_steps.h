@@ -1,0 +1,14 @@
+// Steps the control panel's tape-recorder buttons share with the multi-track panel's rows.
+#pragma once
+#include <cstdint>
+
+// Shown by a tape-recorder button pressed before any track file was read.
+void ShowNoDataMessage();
+// The skip back amount; a typed "-2147483648" has no negative in 32 bits.
+int32_t Negated(int32_t amount);
+// The slot (or every covered slot) prepared and output, each with its own frame.
+void PrepareAndOutput(int32_t slot);
+// After a positioning button playback stays stopped, with the slot moved and its aircraft placed.
+void PlaceStopped(int32_t slot);
+// The loop check box's state logged, then playback started in the direction (1 forward).
+void Play(uint8_t direction);
