@@ -166,6 +166,24 @@ TEST_F(FlightDataWindowTest, ValuesOfTheFrameAndTheHeader) {
     for (const auto &e : expected) EXPECT_EQ(Value(e.label), e.text) << e.label;
 }
 
+TEST_F(FlightDataWindowTest, AnAbsurdValueOfADamagedFileIsCutToTheText) {
+    Start();
+    std::vector<FrameRecord> records = NumberedRecords(2);
+    for (FrameRecord &r : records) r.local_x = 1e300;  // "%f" gives 301 digits
+    WriteTrackFile(root_.pluginFolder() / "damaged.vld", 2, records);
+    {
+        xpsim::plugins::CallingPlugin calling(kPluginId);
+        ASSERT_EQ(LoadTrackIntoSlot("damaged.vld", 4), 1);
+    }
+    set_table[4].in_use = 1;
+    SelectInPanel(4);
+    Output(4);
+    char full[400];
+    std::snprintf(full, sizeof full, "%f", 1e300);
+    EXPECT_EQ(Value("Local x"), std::string(full).substr(0, 79));
+    EXPECT_EQ(Value("Local z"), Fixed(records[0].local_z));
+}
+
 TEST_F(FlightDataWindowTest, TheOutputSlotKeepsItsOwnValuesWhileAnotherIsShown) {
     Start();
     Load(4, 40, 2);
