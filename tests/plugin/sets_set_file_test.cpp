@@ -1,7 +1,9 @@
+#include <XPLMDataAccess.h>
 #include <gtest/gtest.h>
 
 #include "file_test_support.h"
 #include "sets/set_file.h"
+#include "shell/datarefs.h"
 
 namespace {
 
@@ -151,6 +153,46 @@ TEST_F(SetFileTest, ApplyingSetsStartFramesMarksAndFlags) {
     apply(SetCaller::LoadSetFile);
     EXPECT_TRUE(logHas("Load Set File :: Aircraft = (2) ten.vld :: Offset = 3\n"));
     EXPECT_EQ(loaded[2], 1);
+}
+
+TEST_F(SetFileTest, UnattendedCallersPutTheAircraftAtItsStartFrameAtOnce) {
+    // The version 2 file plays from its local fields as they stand.
+    settings.ConversionOverwritesExistingFile = 0;
+    writeTrack("two.vld", 2, 11);
+    {
+        xpsim::plugins::CallingPlugin calling(test_support::kPluginId);
+        BindDatarefs();
+    }
+    const double start_x = test_support::NumberedRecord(6).local_x;
+    const struct {
+        SetCaller caller;
+        double plane_x;
+    } cases[] = {{SetCaller::AutoStart, start_x}, {SetCaller::AutoLoad, start_x}, {SetCaller::LoadSetFile, -1.0}};
+    for (const auto &c : cases) {
+        XPLMSetDatad(dataref_blocks[2][kRefX], -1.0);
+        ZeroSetTable();
+        set_table[2] = Entry("two.vld", 6, 1, 1, 10, 0);
+        apply(c.caller);
+        EXPECT_EQ(frame_position[2], 6);
+        EXPECT_EQ(XPLMGetDatad(dataref_blocks[2][kRefX]), c.plane_x) << static_cast<int>(c.caller);
+    }
+}
+
+TEST_F(SetFileTest, OlderSimulatorsSaveAndApplyOnlyTheirOwnSlots) {
+    xpsim::config().xplaneVersion = 849;
+    ReadSimulatorVersion();
+    writeTrack("a.vld", 3, 4);
+    for (const int s : {9, 10, 19}) set_table[s] = Entry("a.vld", 2, 1, 1, 3, 0);
+    apply(SetCaller::LoadSetFile);
+    EXPECT_EQ(loaded[9], 1);
+    for (const int s : {10, 19}) {
+        EXPECT_TRUE(track_records[s].empty()) << s;
+        EXPECT_EQ(loaded[s], 0) << s;
+    }
+    SaveSetFile(inFolder("old.vls").c_str());
+    EXPECT_EQ(set_table[9].loaded, 1);
+    for (int s = 10; s < kSetEntryCount; ++s) EXPECT_EQ(set_table[s].loaded, 0) << s;
+    EXPECT_EQ(fs::file_size(folder() / "old.vls"), 6000u);
 }
 
 TEST_F(SetFileTest, AutomaticLoadingReadsEachSetOnceUntilAnotherIsRead) {

@@ -1,3 +1,5 @@
+#include <XPLMPlanes.h>
+#include <XPWidgets.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -6,6 +8,8 @@
 #include "host/world.h"
 #include "sets/set_file.h"
 #include "tracks/track_loader.h"
+#include "ui/file_dialog.h"
+#include "ui/file_dialog_parts.h"
 
 namespace {
 
@@ -141,14 +145,54 @@ TEST_F(LoadingTest, FailedVersion3WriteIsReportedAndTheVersion2FilePlays) {
 }
 
 TEST_F(LoadingTest, MissingModelKeepsTheRecordsButTakesTheSlotOutOfPlayback) {
-    WriteBytes(folder() / "nomodel.vld", TrackBytes(Header(3, "Aircraft/None/Missing.acf"), NumberedRecords(3)));
-    EXPECT_EQ(load("nomodel.vld", 5), 0);
-    EXPECT_EQ(track_records[5].size(), 3u);
-    EXPECT_EQ(loaded[5], 0);
-    const std::string missing = xpsim::rootFolder() + "Aircraft/None/Missing.acf";
-    EXPECT_TRUE(logHas("Aircraft Not Found\n" + missing + "\n"));
-    EXPECT_TRUE(logHas(Notification("Volantra Plugin Error", "Aircraft Not Found", "Check Log file for details")));
-    EXPECT_EQ(xpsim::world::aircraftModel(5).find("Missing"), std::string::npos);
+    const std::string default_model = xpsim::world::aircraftModel(5);
+    // A folder is no model file, though it opens for reading.
+    for (const char *aircraft : {"Aircraft/None/Missing.acf", "Aircraft/Test"}) {
+        StartLog();
+        WriteBytes(folder() / "nomodel.vld", TrackBytes(Header(3, aircraft), NumberedRecords(3)));
+        EXPECT_EQ(load("nomodel.vld", 5), 0) << aircraft;
+        EXPECT_EQ(track_records[5].size(), 3u);
+        EXPECT_EQ(loaded[5], 0) << aircraft;
+        const std::string missing = xpsim::rootFolder() + aircraft;
+        EXPECT_TRUE(logHas("Aircraft Not Found\n" + missing + "\n")) << aircraft;
+        EXPECT_TRUE(logHas(Notification("Volantra Plugin Error", "Aircraft Not Found", "Check Log file for details")));
+        EXPECT_EQ(xpsim::world::aircraftModel(5), default_model) << aircraft;
+    }
+}
+
+TEST_F(LoadingTest, PlanesHeldByAnotherPlugInLoadTheTrackWithoutItsModel) {
+    constexpr XPLMPluginID kOtherPlugin = 2;
+    {
+        xpsim::plugins::CallingPlugin other(kOtherPlugin);
+        ASSERT_NE(XPLMAcquirePlanes(nullptr, nullptr, nullptr), 0);
+    }
+    const std::string before = xpsim::world::aircraftModel(4);
+    writeTrack("five.vld", 3, 5);
+    EXPECT_EQ(load("five.vld", 4), 1);
+    EXPECT_EQ(loaded[4], 1);
+    EXPECT_EQ(xpsim::world::aircraftModel(4), before);
+    EXPECT_FALSE(logHas("Load Data File ::"));
+    xpsim::plugins::CallingPlugin other(kOtherPlugin);
+    XPLMReleasePlanes();
+}
+
+TEST_F(LoadingTest, EmptyNameTakesTheDialogsNameIntoTheSetEntryEvenWhenTheLoadFails) {
+    writeTrack("picked.vld", 3, 5);
+    const struct {
+        const char *typed;
+        int32_t result;
+    } cases[] = {{"picked.vld", 1}, {"missing.vld", 0}};
+    for (const auto &c : cases) {
+        {
+            xpsim::plugins::CallingPlugin calling(test_support::kPluginId);
+            OpenLoadFileDialog();
+            XPSetWidgetDescriptor(file_dialog_widgets.name_field, c.typed);
+        }
+        EXPECT_EQ(load("", 4), c.result) << c.typed;
+        EXPECT_STREQ(set_table[4].track_name, c.typed);
+        DestroyFileDialog();
+    }
+    EXPECT_STREQ(slot_track_name[4], "picked.vld") << "the failed load keeps the slot's track";
 }
 
 TEST_F(LoadingTest, OnlyTrackSlotsAreLoaded) {
