@@ -1,6 +1,7 @@
 // Between ticks the aircraft move on along the deltas, by the simulator time that passed.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "host/datarefs.h"
@@ -156,6 +157,25 @@ TEST_F(ExtrapolationTest, AllSlotsWithoutMonitoredTrackEachMoveFromTheirOwnRecor
     EXPECT_GT(second, 4990.0);
     // Five passes of 1/60 s on each: the same time since the tick for both.
     EXPECT_NEAR(first, 5000.0 - second, 1e-3);
+}
+
+TEST_F(ExtrapolationTest, EachMovingPassLogsThePositionAtLevelThree) {
+    Start("[CONFIG]\nExtrapolation = 1\nFrameRate = 1\n[DEBUG]\nLogFile = 1\nDebugLoggingLevel = 3\n");
+    Load(1, Straight(0.0, 60.0, 0.0f, 0.0f, 10), "straight.vld");
+    selected_slot = 1;
+    playing = 1;
+    DrawPass();  // only takes the time
+    std::string expected = root_.log();
+    for (int pass = 0; pass < 3; ++pass) {
+        DrawPass();
+        char line[256];
+        std::snprintf(line, sizeof line, "%f, %f, %f\n", current_frame.local_x, current_frame.local_y,
+                      current_frame.local_z);
+        expected += line;
+    }
+    playing = 0;
+    DrawPass();
+    EXPECT_EQ(root_.log(), expected);
 }
 
 TEST_F(ExtrapolationTest, SwitchedOffAtStartNothingMovesBetweenTicks) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <XPLMGraphics.h>
+#include <XPWidgets.h>
 
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "playback/playback_clock.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
+#include "host/menus.h"
 #include "tracks/track_loader.h"
+#include "ui/control_panel.h"
 #include "ui/message_box.h"
 
 namespace {
@@ -146,6 +149,41 @@ TEST_F(PlayingTest, LoopingWrapsAtTheMarksWithoutShowingTheFarMark) {
         SetMarkOut(1, 10);
         SetFramePosition(1, c.forwards ? 5 : 10);
         SetRecordIndex(1, c.forwards ? 5 : 10);
+        Play(1, c.forwards);
+        for (int expected : c.shown) {
+            Tick(1);
+            EXPECT_EQ(record_index[1], expected);
+            EXPECT_EQ(frame_position[1], expected);
+            ExpectAtRecord(1, expected, true);
+        }
+    }
+}
+
+TEST_F(PlayingTest, TimeMultStepsWrapOntoTheOtherMarkAndDropTheOvershoot) {
+    struct Case {
+        const char *what;
+        const char *time_mult;
+        bool forwards, loop;
+        int32_t mark_in, mark_out, start;
+        std::vector<int> shown;
+    } const cases[] = {
+        {"forward past the mark out", "3", true, true, 1, 100, 96, {99, 1, 4}},
+        {"reverse past the mark in", "5", false, true, 1, 100, 14, {9, 4, 100, 95}},
+        {"a negative step in forward play", "-2", true, true, 10, 100, 14, {12, 10, 8, 6}},
+        {"blanks before, text after the digits", "  7 frames", true, false, 1, 100, 10, {17, 24}},
+    };
+    Start(1200, "[CONFIG]\nFrameRate = -1\n");
+    ASSERT_TRUE(xpsim::menus::pick({"Plugins", "Volantra", "Run"}));
+    Load(1, 120);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        playing = 0;
+        XPSetWidgetDescriptor(control_panel[kTimeMultField], c.time_mult);
+        loop[1] = c.loop ? 1 : 0;
+        SetMarkIn(1, c.mark_in);
+        SetMarkOut(1, c.mark_out);
+        SetFramePosition(1, c.start);
+        SetRecordIndex(1, c.start);
         Play(1, c.forwards);
         for (int expected : c.shown) {
             Tick(1);
