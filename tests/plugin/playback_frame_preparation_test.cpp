@@ -6,7 +6,9 @@
 #include "playback/frame.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
+#include "run_windows_fixture.h"
 #include "shell/plugin_state.h"
+#include "ui/multi_track_panel_widgets.h"
 
 namespace {
 
@@ -221,6 +223,43 @@ TEST_F(FramePreparationTest, AllSlotsPrepareCoveredLoadedSlotsInOrder) {
     EXPECT_EQ(frame_position[3], 0);
     EXPECT_EQ(frame_position[4], 0);
     EXPECT_DOUBLE_EQ(current_frame.local_x, NumberedRecord(0).local_x);
+}
+
+class FrameDisplayTest : public run_windows::RunWindowsTest {};
+
+// Slot 7 is row 2 of the second page.
+TEST_F(FrameDisplayTest, PreparationShowsTheFrameOnThePanelAndOnTheSlotsRow) {
+    using run_windows::Descriptor;
+    using run_windows::Property;
+    Start();
+    Load(7, 41);
+    const MultiTrackRow &row = multi_track_rows[2];
+    struct Case {
+        const char *what;
+        int32_t selection, position;
+        std::string panel_frame;
+        intptr_t panel_progress, row_progress;
+    } const cases[] = {
+        {"the slot selected", 7, 10, "10", 25, 25},
+        {"all slots selected", 0, 30, "0", 0, 75},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Choose(kSlotSelector, c.selection);
+        multi_track_page = 1;  // choosing a slot turns to its page; "All" to the first
+        frame_position[7] = record_index[7] = c.position;
+        PrepareFrame(7);
+        EXPECT_EQ(Descriptor(control_panel[kFrameField]), c.panel_frame);
+        EXPECT_EQ(Property(control_panel[kProgressBar], xpProperty_ProgressPosition), c.panel_progress);
+        EXPECT_EQ(Descriptor(row.frame_field), std::to_string(c.position));
+        EXPECT_EQ(Property(row.progress_bar, xpProperty_ProgressPosition), c.row_progress);
+    }
+
+    // Off the page shown, the rows keep what they show.
+    multi_track_page = 0;
+    frame_position[7] = record_index[7] = 20;
+    PrepareFrame(7);
+    EXPECT_EQ(Descriptor(row.frame_field), "30");
 }
 
 }  // namespace
