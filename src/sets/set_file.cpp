@@ -126,10 +126,11 @@ int32_t ReadAutoLoadSetFile(const char *path) {
     char name[kLastLoadedSetSize] = {};
     ExtractFileName(path, name, sizeof name);
     if (std::strcmp(name, last_loaded_set) == 0) return 0;
-    if (!IsRegularFile(path)) return 0;
     SetTable table;
+    const SetReadStatus status = ReadSetTable(path, table);
+    if (status == SetReadStatus::kCannotOpen) return 0;
     ClearAllSlots();
-    if (ReadSetTable(path, table) != SetReadStatus::kRead) {
+    if (status != SetReadStatus::kRead) {
         ZeroSetTable();
         return 0;
     }

@@ -1,5 +1,7 @@
 #include <XPLMDataAccess.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "file_test_support.h"
 #include "sets/set_file.h"
@@ -211,6 +213,31 @@ TEST_F(SetFileTest, AutomaticLoadingReadsEachSetOnceUntilAnotherIsRead) {
     EXPECT_FALSE(logHas("MessageBox")) << "no message either";
     EXPECT_EQ(ReadAutoLoadSetFile(inFolder("KOAK.vls").c_str()), 1);
     EXPECT_EQ(ReadAutoLoadSetFile(inFolder("KSFO.vls").c_str()), 1);
+}
+
+TEST_F(SetFileTest, AutomaticLoadingOfASetThatWillNotOpenClearsNothing) {
+    std::strcpy(last_loaded_set, "KOAK.vls");
+    set_table[1] = Entry("a.vld", 0, 1, 0, 0, 0);
+    WriteBytes(folder() / "KSFO.vls", std::string(reinterpret_cast<const char *>(set_table), sizeof set_table));
+    test_support::PutTrack(2, 3, test_support::NumberedRecords(5));
+    set_table[2] = Entry("b.vld", 3, 1, 1, 4, 0);
+    {
+        // The file is there, but no further file opens.
+        rlimit previous{};
+        getrlimit(RLIMIT_NOFILE, &previous);
+        const int lowest_free = dup(0);
+        close(lowest_free);
+        rlimit limit = previous;
+        limit.rlim_cur = static_cast<rlim_t>(lowest_free);
+        setrlimit(RLIMIT_NOFILE, &limit);
+        const int32_t result = ReadAutoLoadSetFile(inFolder("KSFO.vls").c_str());
+        setrlimit(RLIMIT_NOFILE, &previous);
+        EXPECT_EQ(result, 0);
+    }
+    EXPECT_EQ(loaded[2], 1);
+    EXPECT_EQ(last_frame[2], 4);
+    EXPECT_STREQ(set_table[2].track_name, "b.vld");
+    EXPECT_STREQ(last_loaded_set, "KOAK.vls");
 }
 
 TEST_F(SetFileTest, FileNameIsThePartAfterTheLastSeparator) {
