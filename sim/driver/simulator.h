@@ -8,7 +8,7 @@
 
 #include "host/display.h"
 #include "host/host.h"
-#include "widgets/inspect.h"
+#include "widgets/widget_tree.h"
 
 namespace xpsim {
 

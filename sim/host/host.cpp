@@ -10,7 +10,7 @@
 #include "host/navigation.h"
 #include "host/processing.h"
 #include "host/world.h"
-#include "widgets/inspect.h"
+#include "widgets/widget_tree.h"
 
 namespace xpsim {
 namespace {

@@ -1,4 +1,4 @@
-#include "widgets/inspect.h"
+#include "widgets/widget_tree.h"
 
 #include <XPWidgets.h>
 

@@ -12,7 +12,7 @@
 #include "sets/set_file.h"
 #include "ui/file_dialog.h"
 #include "ui/file_dialog_parts.h"
-#include "widgets/inspect.h"
+#include "widgets/widget_tree.h"
 #include "widgets/list_box.h"
 
 namespace {

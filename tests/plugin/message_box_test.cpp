@@ -4,7 +4,7 @@
 
 #include "file_test_support.h"
 #include "ui/message_box.h"
-#include "widgets/inspect.h"
+#include "widgets/widget_tree.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "tracks/track_loader.h"
 #include "ui/control_panel.h"
 #include "ui/multi_track_panel.h"
-#include "widgets/inspect.h"
+#include "widgets/widget_tree.h"
 #include "widgets/popup_button.h"
 
 namespace run_windows {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "widgets/inspect.h"
+#include "widgets/widget_tree.h"
 #include "widgets/popup_button.h"
 #include "widgets_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "widgets/inspect.h"
+#include "widgets/widget_tree.h"
 #include "widgets_fixture.h"
 
 namespace xpsim::testing {
