@@ -171,6 +171,29 @@ TEST_F(ControlPanelActions, GotoDataPointWithAllSlotsBoundsEachSlotByItsOwnTrack
     EXPECT_NEAR(PlaneX(2), RecordX(1), kMetre);
 }
 
+TEST_F(ControlPanelActions, PositioningButtonsWithAllSlotsPlaceEachAircraftOnItsOwnFrame) {
+    WriteTrackFile(root_.pluginFolder() / "long.vld", 2, NumberedRecords(301));
+    WriteTrackFile(root_.pluginFolder() / "short.vld", 2, NumberedRecords(101));
+    WriteSet("pair.vls", {"long.vld", "short.vld"});
+    Start(12100, kLogging);
+    ASSERT_TRUE(Pick("Run"));
+    LoadFirstSet();
+    ASSERT_EQ(Text(kSlotLabel), "All Aircraft");
+
+    struct Step {
+        PanelWidget button;
+        int long_record, short_record;
+    } const steps[] = {
+        {kEnd, 300, 100}, {kSkipBack, 275, 75}, {kSkipForward, 300, 100}, {kBeginning, 0, 0}, {kSkipForward, 25, 25},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.button);
+        Click(step.button);
+        EXPECT_NEAR(PlaneX(1), RecordX(step.long_record), kMetre);
+        EXPECT_NEAR(PlaneX(2), RecordX(step.short_record), kMetre);
+    }
+}
+
 TEST_F(ControlPanelActions, TapeRecorderButtonsMoveAndPlayTheSlot) {
     StartWithTrack();
     LoadFirstTrack();
