@@ -103,11 +103,14 @@ void RefreshAircraftCount() {
     aircraft_count = std::min(CountAircraftBounded(), slot_count);
 }
 
-int32_t ProgressPercentage(int32_t slot) {
-    if (last_frame[slot] == 0) return 0;
-    const float ratio = static_cast<float>(frame_position[slot]) / static_cast<float>(last_frame[slot]);
-    return static_cast<int32_t>(ratio * 100.0f);
+int32_t Percentage(int32_t position, int32_t last) {
+    if (last == 0) return 0;
+    // Ratio in single precision, scaled in double: the truncation depends on both (29 of 100 is 28).
+    const float ratio = static_cast<float>(position) / static_cast<float>(last);
+    return static_cast<int32_t>(ratio * 100.0);
 }
+
+int32_t ProgressPercentage(int32_t slot) { return Percentage(frame_position[slot], last_frame[slot]); }
 
 void ResetPlaybackState() {
     playing = 0;

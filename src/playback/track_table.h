@@ -53,7 +53,9 @@ int32_t LongestLoadedSlot();
 int32_t CoveredSlotsEnd();
 // Refreshes aircraft_count from the simulator (the loader calls it).
 void RefreshAircraftCount();
-// frame_position / last_frame as a truncated percentage; 0 when last_frame is 0.
+// position / last as a truncated percentage; 0 when last is 0.
+int32_t Percentage(int32_t position, int32_t last);
+// The slot's frame_position against its last_frame.
 int32_t ProgressPercentage(int32_t slot);
 // Start-up values: playing 0, forward 1, loaded[0] 1.
 void ResetPlaybackState();

@@ -37,10 +37,7 @@ void ShowCheckState(ControlPanelWidget box, int32_t state) {
 }
 
 // The record index against the last frame; an empty slot shows 0.
-int32_t RecordPercentage(int32_t slot) {
-    if (last_frame[slot] == 0) return 0;
-    return static_cast<int32_t>(static_cast<float>(record_index[slot]) / static_cast<float>(last_frame[slot]) * 100.0f);
-}
+int32_t RecordPercentage(int32_t slot) { return Percentage(record_index[slot], last_frame[slot]); }
 
 }  // namespace
 

@@ -117,7 +117,8 @@ TEST_F(TrackTableTest, UsedAndLongestSlotsFollowTheSetEntries) {
 TEST_F(TrackTableTest, ProgressPercentageIsTruncatedAndZeroForATrackOfOneRecord) {
     struct Case {
         int32_t position, last, percent;
-    } const cases[] = {{0, 0, 0}, {1, 0, 0}, {50, 100, 50}, {1, 3, 33}, {2, 3, 66}, {100, 100, 100}, {0, 7, 0}};
+    } const cases[] = {{0, 0, 0},   {1, 0, 0},     {50, 100, 50}, {1, 3, 33},
+                       {2, 3, 66},  {29, 100, 28}, {100, 100, 100}, {0, 7, 0}};  // 0.29f * 100.0 < 29
     for (const Case &c : cases) {
         frame_position[3] = c.position;
         last_frame[3] = c.last;
