@@ -25,3 +25,7 @@ int32_t TextToInt(const char *text) {
 float TextToFloat(const char *text) {
     return std::strtof(text, nullptr);
 }
+
+int32_t Negated(int32_t amount) {
+    return amount == std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::max() : -amount;
+}

@@ -7,3 +7,5 @@
 int32_t TextToInt(const char *text);
 // Decimal floating-point number in single precision; too large a value gives an infinity.
 float TextToFloat(const char *text);
+// The amount with its sign turned; the lowest 32-bit value, which has no negative, gives the highest.
+int32_t Negated(int32_t amount);

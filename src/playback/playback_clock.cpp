@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "config/number_text.h"
 #include "config/settings.h"
 #include "playback/extrapolation.h"
 #include "playback/frame.h"
@@ -39,7 +40,7 @@ void StepSlot(int32_t slot) {
             SetRecordIndex(slot, mark_in[slot]);
         }
     } else {
-        const int32_t back = step == std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::max() : -step;
+        const int32_t back = Negated(step);
         AddFramePosition(slot, back);
         AddRecordIndex(slot, back);
         if (loop[slot] && record_index[slot] <= mark_in[slot]) {

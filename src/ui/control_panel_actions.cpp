@@ -4,6 +4,7 @@
 #include <XPWidgets.h>
 
 #include "config/log.h"
+#include "config/number_text.h"
 #include "config/settings.h"
 #include "playback/frame.h"
 #include "playback/track_table.h"

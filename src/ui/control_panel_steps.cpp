@@ -2,8 +2,6 @@
 
 #include <XPStandardWidgets.h>
 
-#include <limits>
-
 #include "config/log.h"
 #include "playback/frame.h"
 #include "playback/playback_clock.h"
@@ -22,10 +20,6 @@ void LogLoopState() {
 }  // namespace
 
 void ShowNoDataMessage() { ShowMessageBox("Volantra Plugin Error", "No Data File Loaded", "Please Load a Data File"); }
-
-int32_t Negated(int32_t amount) {
-    return amount == std::numeric_limits<int32_t>::min() ? std::numeric_limits<int32_t>::max() : -amount;
-}
 
 // There is one current frame: preparing every slot before the outputs would put every aircraft
 // on the frame of the slot prepared last, so with all slots each is prepared and output in turn.

@@ -4,8 +4,6 @@
 
 // Shown by a tape-recorder button pressed before any track file was read.
 void ShowNoDataMessage();
-// The skip back amount; a typed "-2147483648" has no negative in 32 bits.
-int32_t Negated(int32_t amount);
 // The slot (or every covered slot) prepared and output, each with its own frame.
 void PrepareAndOutput(int32_t slot);
 // After a positioning button playback stays stopped, with the slot moved and its aircraft placed.

@@ -5,6 +5,7 @@
 
 #include "config/bounded_text.h"
 #include "config/log.h"
+#include "config/number_text.h"
 #include "playback/track_table.h"
 #include "sets/set_file.h"
 #include "shell/plugin_state.h"

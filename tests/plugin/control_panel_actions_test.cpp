@@ -237,6 +237,22 @@ TEST_F(ControlPanelActions, TapeRecorderButtonsMoveAndPlayTheSlot) {
     EXPECT_TRUE(Logged("Reverse Play Button Clicked"));
 }
 
+TEST_F(ControlPanelActions, SkipBackByANegativeAmountMovesForward) {
+    struct Case {
+        const char *typed;
+        int record;
+    } const cases[] = {{"-5", 5}, {"-2147483648", 300}};  // the lowest has no negative: as far as it goes
+    StartWithTrack();
+    LoadFirstTrack();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        Click(kBeginning);
+        TypeInto(kSkipInc, c.typed);
+        Click(kSkipBack);
+        EXPECT_NEAR(PlaneX(1), RecordX(c.record), kMetre);
+    }
+}
+
 TEST_F(ControlPanelActions, TransportButtonsRefuseBeforeAnyTrackIsRead) {
     StartWithTrack();
     Click(kDownArrow);  // all slots: the transport controls are enabled
