@@ -363,4 +363,37 @@ TEST_F(ControlPanelActions, LoopBoxWrapsPlaybackAtTheMarks) {
     }
 }
 
+TEST_F(ControlPanelActions, LoopBoxWithAllSlotsLeavesTheSlotsOwnLoopFlags) {
+    WriteTrackFile(root_.pluginFolder() / "long.vld", 2, NumberedRecords(301));
+    WriteSet("one.vls", {"long.vld"});
+    Start(12100, kLogging);
+    ASSERT_TRUE(Pick("Run"));
+    LoadFirstSet();
+    ASSERT_EQ(Text(kSlotLabel), "All Aircraft");
+    Click(kLoopBox);
+    TypeInto(kTimeMult, "0");
+    Click(kEnd);
+    Click(kForward);
+    sim().runSeconds(1.1);  // the stopped clock calls once a second
+    EXPECT_NEAR(PlaneX(1), RecordX(300), kMetre);  // slot 1 does not loop: no wrap to its mark in
+    Click(kUpArrow);
+    EXPECT_EQ(Property(kLoopBox, xpProperty_ButtonState), 0);
+    Click(kDownArrow);
+    EXPECT_EQ(Property(kLoopBox, xpProperty_ButtonState), 1);
+}
+
+TEST_F(ControlPanelActions, LoadFileThenCancelLeavesTheSlotAtTheStart) {
+    StartWithTrack();
+    LoadFirstTrack();
+    Click(kEnd);
+    Click(kLoadFile);
+    ASSERT_TRUE(sim().clickCaption(" Cancel"));
+    sim().runSeconds(1.5);
+    // With a step of 0 playing only prepares the slot where it stands.
+    TypeInto(kTimeMult, "0");
+    Click(kForward);
+    sim().runSeconds(1.1);  // the stopped clock calls once a second
+    EXPECT_NEAR(PlaneX(1), RecordX(0), kMetre);
+}
+
 }  // namespace
