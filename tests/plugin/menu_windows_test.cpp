@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "control_panel_scenario.h"
 #include "host/menus.h"
@@ -29,6 +30,18 @@ protected:
         return titles;
     }
 };
+
+TEST_F(MenuWindows, RunBuildsTheFourWindowsInOrderAtTheirPlaces) {
+    Start();
+    ASSERT_TRUE(Pick("Run"));
+    // Control panel, flight data window, multi-track panel, airport data window.
+    const std::vector<std::vector<int>> expected = {
+        {10, 600, 255, 160}, {260, 600, 490, 130}, {260, 550, 810, 270}, {500, 255, 900, 140}};
+    std::vector<std::vector<int>> built;
+    for (const auto &w : sim().widgetList())
+        if (w.root) built.push_back({w.left, w.top, w.right, w.bottom});
+    EXPECT_EQ(built, expected);
+}
 
 TEST_F(MenuWindows, CloseBoxHidesAllFourAndRunBringsBackOnlyThePanel) {
     Start();
