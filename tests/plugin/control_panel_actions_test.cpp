@@ -262,6 +262,25 @@ TEST_F(ControlPanelActions, TransportButtonsRefuseBeforeAnyTrackIsRead) {
     EXPECT_FALSE(Logged("Stop Button Clicked"));
 }
 
+TEST_F(ControlPanelActions, SaveSegmentIsLoggedWhetherTheDialogOpensOrNot) {
+    StartWithTrack();
+    Click(kDownArrow);  // all slots: " Save Segment" is enabled before any track is read
+    Click(kSaveSegment);
+    EXPECT_TRUE(MessageShown("No Data File Loaded"));
+    EXPECT_FALSE(MessageShown("Save Volantra Segment File"));
+    EXPECT_TRUE(Logged("Save Segment Button Clicked"));
+    AnswerMessage();
+
+    Click(kUpArrow);
+    LoadFirstTrack();
+    Click(kSaveSegment);
+    EXPECT_TRUE(MessageShown("Save Volantra Segment File"));
+    const std::string line = "Save Segment Button Clicked\n";
+    const size_t first = Log().find(line);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(Log().find(line, first + 1), std::string::npos);
+}
+
 TEST_F(ControlPanelActions, MarkButtonsMoveTheMarksOrReportARangeError) {
     StartWithTrack();
     LoadFirstTrack();
