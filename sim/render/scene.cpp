@@ -267,7 +267,12 @@ void drawAirplanes(const view::Matrices &view) {
     XPLMCountAircraft(&total, &active, &controller);
     light(view);
     drawAircraft(view, user(), kUserLivery);
-    for (int i = 1; i < total; ++i) drawAircraft(view, traffic(i), kTrafficLivery);
+    for (int i = 1; i < total; ++i) {
+        const Attitude a = traffic(i);
+        // The stand-in flies no AI traffic: an aircraft nothing has placed yet is not there.
+        if (a.x == 0 && a.y == 0 && a.z == 0) continue;
+        drawAircraft(view, a, kTrafficLivery);
+    }
     glDisable(GL_LIGHTING);
     glDisable(GL_LIGHT0);
     glDisable(GL_COLOR_MATERIAL);
