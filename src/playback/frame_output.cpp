@@ -56,7 +56,7 @@ void OutputGearAndLights(int32_t slot) {
 
 void OutputFrame(int32_t slot) {
     if (!track_file_loaded) {
-        ShowMessageBox("Volantra Plugin Error", "No Data File Loaded", "Please Load a Data File");
+        ShowNoDataMessage();
         return;
     }
     // The current frame was prepared from some other slot's track.

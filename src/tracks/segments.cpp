@@ -47,7 +47,7 @@ void MarkSegmentOut(int32_t slot) {
 
 void SaveSegmentFile(const char *path, int32_t slot) {
     if (track_file_loaded == 0) {
-        ShowMessageBox(kErrorTitle, "No Data File Loaded", "Please Load a Data File");
+        ShowNoDataMessage();
         return;
     }
     if (!MarksInsideRecords(slot)) {

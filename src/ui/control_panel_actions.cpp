@@ -20,6 +20,7 @@
 #include "ui/control_panel_steps.h"
 #include "ui/file_dialog.h"
 #include "ui/flight_data_window.h"
+#include "ui/message_box.h"
 #include "ui/multi_track_panel.h"
 #include "ui/widget_values.h"
 #include "widgets/popup_button.h"

@@ -7,7 +7,6 @@
 #include "playback/playback_clock.h"
 #include "playback/track_table.h"
 #include "ui/control_panel.h"
-#include "ui/message_box.h"
 #include "ui/widget_values.h"
 
 namespace {
@@ -18,8 +17,6 @@ void LogLoopState() {
 }
 
 }  // namespace
-
-void ShowNoDataMessage() { ShowMessageBox("Volantra Plugin Error", "No Data File Loaded", "Please Load a Data File"); }
 
 // There is one current frame: preparing every slot before the outputs would put every aircraft
 // on the frame of the slot prepared last, so with all slots each is prepared and output in turn.

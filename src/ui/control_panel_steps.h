@@ -2,8 +2,6 @@
 #pragma once
 #include <cstdint>
 
-// Shown by a tape-recorder button pressed before any track file was read.
-void ShowNoDataMessage();
 // The slot (or every covered slot) prepared and output, each with its own frame.
 void PrepareAndOutput(int32_t slot);
 // After a positioning button playback stays stopped, with the slot moved and its aircraft placed.

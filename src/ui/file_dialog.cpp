@@ -76,7 +76,7 @@ void OpenSaveSetDialog() { OpenFileDialog(kSaveSetMode, "Save Set File", 1, kSet
 
 void OpenSaveSegmentDialog() {
     if (track_file_loaded == 0) {
-        ShowMessageBox("Volantra Plugin Error", "No Data File Loaded", "Please Load a Data File");
+        ShowNoDataMessage();
         return;
     }
     OpenFileDialog(kSaveSegmentMode, "Save Volantra Segment File", 1, kTrackExtension);

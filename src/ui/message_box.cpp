@@ -77,3 +77,5 @@ void ShowMessageBox(const char *title, const char *line1, const char *line2) {
 void CloseAnsweredMessageBox() {
     if (message_box_answer > 0) CloseMessageBox();
 }
+
+void ShowNoDataMessage() { ShowMessageBox("Volantra Plugin Error", "No Data File Loaded", "Please Load a Data File"); }

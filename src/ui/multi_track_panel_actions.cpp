@@ -14,6 +14,7 @@
 #include "ui/control_panel.h"
 #include "ui/control_panel_displays.h"
 #include "ui/control_panel_steps.h"
+#include "ui/message_box.h"
 #include "ui/multi_track_panel.h"
 #include "ui/multi_track_panel_widgets.h"
 #include "ui/widget_values.h"
