@@ -99,6 +99,63 @@ TEST_F(AutoLoadTest, SwitchingItOnAgainKeepsTheLoadedSet) {
     EXPECT_TRUE(Moving(sim, 1));
 }
 
+// A set file removed after the list was built: nothing is loaded, the set playing goes on, and
+// that airport is tried again only once another airport has been the current one.
+TEST_F(AutoLoadTest, AnAirportSetThatHasGoneIsNotTriedAgainUntilAnotherAirport) {
+    xpsim::Simulator sim(config_, false);
+    UserAt(sim, kSfo);
+    sim.runSeconds(1.2);
+    ASSERT_EQ(Loads("KSFO"), 1);
+    const fs::path oakland_set = root_.pluginFolder() / "KOAK.vls";
+    const fs::path kept = root_.pluginFolder() / "KOAK.kept";
+    fs::rename(oakland_set, kept);
+
+    UserAt(sim, kOak);
+    sim.runSeconds(2.0);
+    EXPECT_EQ(Loads("KOAK"), 0);
+    EXPECT_EQ(CountInLog("Unable"), 0) << log();
+    EXPECT_EQ(AirportValue(sim, "Nearest Valid Airport ID"), "KOAK");
+    EXPECT_EQ(AirportValue(sim, "Last Loaded Set"), "KSFO.vls");
+    EXPECT_TRUE(Moving(sim, 1));
+
+    // Back in place, but Oakland is still the current airport.
+    fs::rename(kept, oakland_set);
+    sim.runSeconds(2.0);
+    EXPECT_EQ(Loads("KOAK"), 0);
+
+    UserAt(sim, kSfo);
+    sim.runSeconds(2.0);
+    UserAt(sim, kOak);
+    sim.runSeconds(2.0);
+    EXPECT_EQ(Loads("KSFO"), 1);
+    EXPECT_EQ(Loads("KOAK"), 1);
+    EXPECT_TRUE(Moving(sim, 2));
+}
+
+// A new airport brings a closed control panel back, unless every window is to stay hidden.
+TEST_F(AutoLoadTest, AnAirportChangeShowsTheClosedControlPanelUnlessHidden) {
+    struct Case {
+        int hide;
+        bool shown;
+    } const cases[] = {{0, true}, {1, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.hide);
+        root_.writeSettings("[CONFIG]\nAutoLoadSet = 1\nFindAirportUpdateSeconds = 1\nHideControlPanel = " +
+                            std::to_string(c.hide) + "\n");
+        xpsim::Simulator sim(config_, false);
+        UserAt(sim, kSfo);
+        sim.runSeconds(1.2);
+        ASSERT_EQ(Shown(sim, Window::ControlPanel), c.shown);
+        sim.click(20, 592);  // the control panel's close box
+        ASSERT_EQ(Shown(sim, Window::ControlPanel), false);
+
+        UserAt(sim, kOak);
+        sim.runSeconds(2.0);
+        EXPECT_EQ(Shown(sim, Window::ControlPanel), c.shown);
+        EXPECT_TRUE(Moving(sim, 2));
+    }
+}
+
 // The aircraft are taken again at every search, also when nothing changes.
 TEST_F(AutoLoadTest, RetakesTheAircraftAtEverySearch) {
     xpsim::Simulator sim(config_, false);
