@@ -99,6 +99,17 @@ TEST_F(AutoLoadTest, SwitchingItOnAgainKeepsTheLoadedSet) {
     EXPECT_TRUE(Moving(sim, 1));
 }
 
+// The load is a notice, the path it was read from a detail.
+TEST_F(AutoLoadTest, ThePathOfTheSetReadIsLoggedOnlyAtLevelThree) {
+    root_.writeSettings(
+        "[CONFIG]\nAutoLoadSet = 1\nFindAirportUpdateSeconds = 1\n[DEBUG]\nLogFile = 1\nDebugLoggingLevel = 2\n");
+    xpsim::Simulator sim(config_, false);
+    UserAt(sim, kSfo);
+    sim.runSeconds(1.2);
+    EXPECT_EQ(Loads("KSFO"), 1) << log();
+    EXPECT_EQ(CountInLog("Auto Load Set :: Set Loaded"), 0);
+}
+
 // A set file removed after the list was built: nothing is loaded, the set playing goes on, and
 // that airport is tried again only once another airport has been the current one.
 TEST_F(AutoLoadTest, AnAirportSetThatHasGoneIsNotTriedAgainUntilAnotherAirport) {

@@ -64,6 +64,16 @@ TEST_F(AutoStartTest, AMissingDefaultSetIsLoggedAndThePanelStillOpens) {
     EXPECT_FALSE(Moving(sim, 1));
 }
 
+// Starting the set is a notice, the path it was read from a detail.
+TEST_F(AutoStartTest, ThePathOfTheSetReadIsLoggedOnlyAtLevelThree) {
+    root_.writeSettings("[CONFIG]\nAutoStart = 1\nDefaultSetFileName = evening.vls\n"
+                        "[DEBUG]\nLogFile = 1\nDebugLoggingLevel = 2\n");
+    xpsim::Simulator sim(config_, false);
+    sim.runSeconds(1.2);
+    EXPECT_EQ(CountInLog("Auto Start Set evening.vls\n"), 1) << log();
+    EXPECT_EQ(CountInLog("Auto Start :: Set Loaded"), 0);
+}
+
 // Loading by airport wins: the default set is never started.
 TEST_F(AutoStartTest, NeverRunsWithAutoLoad) {
     root_.writeSettings(std::string("[CONFIG]\nAutoStart = 1\nDefaultSetFileName = evening.vls\n"
