@@ -21,8 +21,10 @@ constexpr int kSystemPathSize = 512;
 bool listFolder(const char *path, std::vector<std::string> &names) {
     namespace fs = std::filesystem;
     if (!path || !*path) return false;
-    std::string folder = path;
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    const std::string folder = path;
+    // The service wants the folder without a trailing separator; strict here, so that a caller
+    // that passes one is caught rather than served.
+    if (folder.size() > 1 && folder.back() == '/') return false;
     std::error_code ec;
     fs::directory_iterator it(folder, ec);
     if (ec) return false;

@@ -84,8 +84,8 @@ TEST_F(UtilitiesTest, DirectoryContentsWritesConsecutiveNamesClosedByAnEmptyStri
 TEST_F(UtilitiesTest, DirectoryContentsOfOtherPaths) {
     const std::string folder = makeFolder();
     const Listing trailing = list(folder + "/", 0, 1000, 100);
-    EXPECT_EQ(trailing.result, 1) << "a trailing separator names the same folder";
-    EXPECT_EQ(trailing.names.size(), 4u);
+    EXPECT_EQ(trailing.result, 0) << "the folder is given without a trailing separator";
+    EXPECT_TRUE(trailing.names.empty());
 
     const Listing missing = list(root_.string() + "/nowhere", 0, 1000, 100);
     EXPECT_EQ(missing.result, 0);
