@@ -104,7 +104,8 @@ void WriteSettingsFile(const std::filesystem::path &path, const char *default_se
            "LogFile = 1\n"
            "DebugView = 0\n"
            "DebugViewLevel = 0\n"
-           "DebugLoggingLevel = 3\n";
+           "; 2: start-up, actions and notices; 3 adds each track loaded and a line per drawn frame.\n"
+           "DebugLoggingLevel = 2\n";
 }
 
 // A placeholder model: enough of the model file format to be found and named.
