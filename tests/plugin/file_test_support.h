@@ -35,16 +35,7 @@ std::string BytesOf(const T &value) {
     return std::string(reinterpret_cast<const char *>(&value), sizeof value);
 }
 
-inline FileHeader Header(int32_t version, const char *aircraft_path = test_support::kAircraftPath) {
-    FileHeader header{};
-    header.header_size = kHeaderSize;
-    header.record_size = kRecordSize;
-    header.file_version = version;
-    header.file_type = 1;
-    header.recorded_fps = 25.0f;
-    std::snprintf(header.aircraft_path, sizeof header.aircraft_path, "%s", aircraft_path);
-    return header;
-}
+using test_support::Header;
 
 // Header and records, each record cut to record_length bytes as the given version stores it.
 inline std::string TrackBytes(const FileHeader &header, const std::vector<FrameRecord> &records,

@@ -92,15 +92,21 @@ inline std::vector<FrameRecord> NumberedRecords(int count) {
     return records;
 }
 
-// A track data file as the recorder writes it: header, then whole 144-byte records.
-inline void WriteTrackFile(const fs::path &path, int32_t version, const std::vector<FrameRecord> &records) {
+// The header a recorder writes for a track of the given version.
+inline FileHeader Header(int32_t version, const char *aircraft_path = kAircraftPath) {
     FileHeader header{};
     header.header_size = kHeaderSize;
     header.record_size = kRecordSize;
     header.file_version = version;
     header.file_type = 1;
     header.recorded_fps = 25.0f;
-    std::snprintf(header.aircraft_path, sizeof header.aircraft_path, "%s", kAircraftPath);
+    std::snprintf(header.aircraft_path, sizeof header.aircraft_path, "%s", aircraft_path);
+    return header;
+}
+
+// A track data file as the recorder writes it: header, then whole 144-byte records.
+inline void WriteTrackFile(const fs::path &path, int32_t version, const std::vector<FrameRecord> &records) {
+    const FileHeader header = Header(version);
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char *>(&header), sizeof header);
     out.write(reinterpret_cast<const char *>(records.data()),
