@@ -95,10 +95,11 @@ int buttonClass(XPWidgetMessage message, XPWidgetID w, intptr_t p1, intptr_t p2)
         return 1;
     case xpMsg_MouseUp:
         if (enabled && behaviour == xpButtonBehaviorPushButton) {
-            XPSetWidgetProperty(w, xpProperty_Hilited, 0);
+            // Listeners still see the button lit when they hear of the press.
             if (inside(w, mouse))
                 XPSendMessageToWidget(w, xpMsg_PushButtonPressed, xpMode_UpChain,
                                       reinterpret_cast<intptr_t>(w), 0);
+            XPSetWidgetProperty(w, xpProperty_Hilited, 0);
         }
         return 1;
     default: return 0;

@@ -316,10 +316,15 @@ WIDGET_API void XPPlaceWidgetWithin(XPWidgetID inSubWidget, XPWidgetID inContain
     }
     if (!lookup(child) || (container && !lookup(container))) return;
     child->parent = container;
-    if (container) container->children.push_back(child);
     send(child, xpMsg_AcceptParent, xpMode_Direct, reinterpret_cast<intptr_t>(container));
-    if (container && lookup(container))
-        send(container, xpMsg_AcceptChild, xpMode_Direct, reinterpret_cast<intptr_t>(child));
+    // The child joins the list only once it has accepted the parent.
+    if (!container || !lookup(child) || child->parent != container) return;
+    if (!lookup(container)) {
+        child->parent = nullptr;
+        return;
+    }
+    container->children.push_back(child);
+    send(container, xpMsg_AcceptChild, xpMode_Direct, reinterpret_cast<intptr_t>(child));
 }
 
 WIDGET_API int XPCountChildWidgets(XPWidgetID inWidget) {

@@ -121,6 +121,7 @@ bool handleKey(XPWidgetID w, const XPKeyState_t &key) {
             caret = std::clamp(caret + (c == XPLM_KEY_LEFT ? -1 : 1), 0, length);
         const int start = extend ? std::min(anchor, caret) : caret;
         const int end = extend ? std::max(anchor, caret) : caret;
+        XPSetWidgetDescriptor(w, text.c_str());
         XPSetWidgetProperty(w, xpProperty_ActiveEditSide, extend && caret < anchor ? 0 : 1);
         setSelection(w, start, end, caret);
         return true;
@@ -154,7 +155,8 @@ bool handleKey(XPWidgetID w, const XPKeyState_t &key) {
         break;
     }
     }
-    if (changed) XPSetWidgetDescriptor(w, text.c_str());
+    // Every handled key rewrites the text, changed or not; only a change is announced.
+    XPSetWidgetDescriptor(w, text.c_str());
     XPSetWidgetProperty(w, xpProperty_ActiveEditSide, 1);
     setSelection(w, caret, caret, caret);
     if (changed)
@@ -188,7 +190,7 @@ int textFieldClass(XPWidgetMessage message, XPWidgetID w, intptr_t p1, intptr_t 
         return 1;
     case xpMsg_Destroy: return 1;
     case xpMsg_Draw: draw(w); return 1;
-    case xpMsg_KeyTakeFocus: return property(w, xpProperty_Enabled) ? 1 : 0;
+    case xpMsg_KeyTakeFocus: return 1;
     case xpMsg_KeyLoseFocus: return 1;
     case xpMsg_KeyPress: return handleKey(w, *reinterpret_cast<XPKeyState_t *>(p1)) ? 1 : 0;
     case xpMsg_PropertyChanged:

@@ -158,6 +158,25 @@ TEST_F(WidgetCoreTest, PlacingAWidgetTellsTheOldParentTheChildAndTheNewParent) {
     EXPECT_EQ(XPGetParentWidget(mid), root);
 }
 
+// How many children the new parent had when the child heard of it.
+int childrenAtAcceptParent = -1;
+int countSiblingsOnAcceptParent(XPWidgetMessage message, XPWidgetID, intptr_t p1, intptr_t) {
+    if (message == xpMsg_AcceptParent)
+        childrenAtAcceptParent = XPCountChildWidgets(reinterpret_cast<XPWidgetID>(p1));
+    return 0;
+}
+
+TEST_F(WidgetCoreTest, AChildAcceptsItsParentBeforeItJoinsTheParentsChildren) {
+    XPAddWidgetCallback(sibling, countSiblingsOnAcceptParent);
+    childrenAtAcceptParent = -1;
+    XPPlaceWidgetWithin(sibling, root);
+    EXPECT_EQ(childrenAtAcceptParent, 1);  // mid only
+    EXPECT_EQ(XPCountChildWidgets(root), 2);
+    const auto accepted = seenOf(xpMsg_AcceptChild);
+    ASSERT_EQ(accepted.size(), 1u);
+    EXPECT_EQ(accepted[0].by, "root");
+}
+
 TEST_F(WidgetCoreTest, DescriptorsCopyLikeStrncpyAndAnswerTheFullLength) {
     XPSetWidgetDescriptor(leaf, "Altitude");
     EXPECT_EQ(seenOf(xpMsg_DescriptorChanged).size(), 1u);

@@ -50,6 +50,24 @@ TEST_F(StandardWidgetTest, APushButtonClickTellsTheWindowWhichButtonWasPressed) 
     EXPECT_TRUE(seenOf(xpMsg_MouseDown).empty());  // the disabled button still took the press
 }
 
+// What the button's Hilited property was when its press reached the window.
+intptr_t hilitedAtPress = -1;
+int noteHiliteAtPress(XPWidgetMessage message, XPWidgetID, intptr_t p1, intptr_t) {
+    if (message == xpMsg_PushButtonPressed)
+        hilitedAtPress =
+            XPGetWidgetProperty(reinterpret_cast<XPWidgetID>(p1), xpProperty_Hilited, nullptr);
+    return 0;
+}
+
+TEST_F(StandardWidgetTest, APushButtonIsStillLitWhenItsPressIsAnnounced) {
+    XPWidgetID button = child(150, 450, 250, 430, " OK", xpWidgetClass_Button);
+    XPAddWidgetCallback(window, noteHiliteAtPress);
+    hilitedAtPress = -1;
+    click(200, 440);
+    EXPECT_EQ(hilitedAtPress, 1);
+    EXPECT_EQ(XPGetWidgetProperty(button, xpProperty_Hilited, nullptr), 0);
+}
+
 TEST_F(StandardWidgetTest, ACheckBoxClickFlipsItsStateAndAnnouncesTheNewState) {
     XPWidgetID box = child(150, 450, 170, 430, "", xpWidgetClass_Button);
     XPSetWidgetProperty(box, xpProperty_ButtonType, xpRadioButton);
@@ -148,6 +166,36 @@ TEST_F(TextFieldTest, TypingIntoTheFocusedFieldEditsItsDescriptor) {
     EXPECT_EQ(XPGetWidgetProperty(field, xpProperty_EditFieldSelStart, nullptr), 4);
     type("!");
     EXPECT_EQ(descriptor(field), "<Nx1!");
+}
+
+TEST_F(TextFieldTest, EveryHandledKeyRewritesTheTextButOnlyAChangeIsAnnounced) {
+    type("ab");
+    XPAddWidgetCallback(field, recorder<kField>);
+    struct Case {
+        const char *what;
+        char key, virtualKey;
+    };
+    const Case cases[] = {
+        {"caret left", XPLM_KEY_LEFT, XPLM_VK_LEFT},
+        {"caret to the start", XPLM_KEY_UP, 0},
+        {"back-space at the start", XPLM_KEY_DELETE, XPLM_VK_BACK},
+    };
+    for (const Case &c : cases) {
+        seen().clear();
+        press(c.key, c.virtualKey);
+        EXPECT_EQ(seenOf(xpMsg_DescriptorChanged).size(), 1u) << c.what;
+        EXPECT_TRUE(seenOf(xpMsg_TextFieldChanged).empty()) << c.what;
+        EXPECT_EQ(descriptor(field), "ab") << c.what;
+    }
+}
+
+TEST_F(TextFieldTest, ADisabledFieldIgnoresClicksYetAcceptsFocusGivenInCode) {
+    XPSetKeyboardFocus(nullptr);
+    XPSetWidgetProperty(field, xpProperty_Enabled, 0);
+    click(200, 440);
+    EXPECT_EQ(XPGetWidgetWithFocus(), nullptr);
+    EXPECT_EQ(XPSetKeyboardFocus(field), field);
+    EXPECT_EQ(XPGetWidgetWithFocus(), field);
 }
 
 TEST_F(TextFieldTest, MaxCharactersLimitsTypingAndCutsTheText) {
