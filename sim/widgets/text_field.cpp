@@ -148,7 +148,10 @@ bool handleKey(XPWidgetID w, const XPKeyState_t &key) {
         if (static_cast<unsigned char>(c) < 32) return false;
         const intptr_t maximum = property(w, xpProperty_MaxCharacters);
         const int after = length - (sel.end - sel.start) + 1;
-        if (maximum > 0 && after > maximum) return true;  // full: the key is swallowed
+        if (maximum > 0 && after > maximum) {  // full: the key changes nothing
+            caret = sel.start;
+            break;
+        }
         text.replace(static_cast<size_t>(sel.start), static_cast<size_t>(sel.end - sel.start), 1, c);
         caret = sel.start + 1;
         changed = true;

@@ -170,6 +170,7 @@ TEST_F(TextFieldTest, TypingIntoTheFocusedFieldEditsItsDescriptor) {
 
 TEST_F(TextFieldTest, EveryHandledKeyRewritesTheTextButOnlyAChangeIsAnnounced) {
     type("ab");
+    XPSetWidgetProperty(field, xpProperty_MaxCharacters, 2);
     XPAddWidgetCallback(field, recorder<kField>);
     struct Case {
         const char *what;
@@ -179,6 +180,7 @@ TEST_F(TextFieldTest, EveryHandledKeyRewritesTheTextButOnlyAChangeIsAnnounced) {
         {"caret left", XPLM_KEY_LEFT, XPLM_VK_LEFT},
         {"caret to the start", XPLM_KEY_UP, 0},
         {"back-space at the start", XPLM_KEY_DELETE, XPLM_VK_BACK},
+        {"a letter into the full field", 'c', 0},
     };
     for (const Case &c : cases) {
         seen().clear();
