@@ -63,7 +63,7 @@ void draw(const float rgb[3], int x, int y, std::string_view text, const int *wr
         // shows its visible part.
         glWindowPos2i(int(std::lround(windowX)), int(std::lround(windowY)));
         for (char c : lines[i])
-            glBitmap(fonts::kCharWidth, fonts::kCharHeight, 0, 0, fonts::kCharWidth, 0,
+            glBitmap(fonts::kCharWidth, fonts::kCharHeight, 0, glyphs::kBaselineRow, fonts::kCharWidth, 0,
                      glyphs::bitmap(static_cast<unsigned char>(c)).data());
     }
     glPopClientAttrib();

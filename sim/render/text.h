@@ -9,8 +9,8 @@ namespace xpsim::render::text {
 // that no line is wider (a word wider than the width is cut). The blank at a break is dropped.
 std::vector<std::string_view> layout(std::string_view text, const int *wrapWidth);
 
-// Draws the text with its lower-left at (x, y) of the current modelview and projection,
-// further lines below; leaves the GL state as it found it.
+// Draws the text standing on its baseline at (x, y) of the current modelview and projection
+// (descenders reach below y), further lines below; leaves the GL state as it found it.
 void draw(const float rgb[3], int x, int y, std::string_view text, const int *wrapWidth);
 
 }  // namespace xpsim::render::text

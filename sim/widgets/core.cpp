@@ -259,7 +259,8 @@ intptr_t property(XPWidgetID id, XPWidgetPropertyID property) {
     return XPGetWidgetProperty(id, property, nullptr);
 }
 
-int centredTextY(int bottom, int top) { return (bottom + top) / 2 - fonts::kCharHeight / 2 + 1; }
+// Text is drawn on its baseline: the capitals' middle lands on the box's middle.
+int centredTextY(int bottom, int top) { return (bottom + top) / 2 - 3; }
 
 void destroyAllSilently() {
     State &s = state();

@@ -62,13 +62,14 @@ TEST_F(RenderWindowTest, TextIsDrawnGlyphByGlyphInItsCellsInTheGivenColour) {
     render::Image image;
     ASSERT_TRUE(render::capture(image));
     // Every pixel of each cell is ink exactly where the glyph has a bit, fill elsewhere;
-    // the cell's bottom row is y and its left column x.
+    // the text stands on its baseline y, the cell reaching below it for descenders.
+    const int kCellBottom = kTextY - render::glyphs::kBaselineRow;
     int inkPixels = 0;
     for (size_t i = 0; i < kText.size(); ++i) {
         const auto &rows = render::glyphs::bitmap(static_cast<unsigned char>(kText[i]));
         for (int row = 0; row < fonts::kCharHeight; ++row)
             for (int column = 0; column < fonts::kCharWidth; ++column) {
-                const int x = kTextX + int(i) * fonts::kCharWidth + column, y = kTextY + row;
+                const int x = kTextX + int(i) * fonts::kCharWidth + column, y = kCellBottom + row;
                 const bool lit = rows[row] & (0x80 >> column);
                 inkPixels += lit;
                 EXPECT_TRUE(sameColour(image.at(x, y), lit ? kInk : kFill))
@@ -77,9 +78,9 @@ TEST_F(RenderWindowTest, TextIsDrawnGlyphByGlyphInItsCellsInTheGivenColour) {
     }
     EXPECT_GT(inkPixels, 60);
     // Nothing of the text spills out of its cells.
-    for (int y = kTextY - 3; y < kTextY + fonts::kCharHeight + 3; ++y)
+    for (int y = kCellBottom - 3; y < kCellBottom + fonts::kCharHeight + 3; ++y)
         for (int x = kTextX - 3; x < kTextX + int(kText.size()) * fonts::kCharWidth + 3; ++x) {
-            const bool inCells = y >= kTextY && y < kTextY + fonts::kCharHeight && x >= kTextX &&
+            const bool inCells = y >= kCellBottom && y < kCellBottom + fonts::kCharHeight && x >= kTextX &&
                                  x < kTextX + int(kText.size()) * fonts::kCharWidth;
             if (!inCells) {
                 EXPECT_TRUE(sameColour(image.at(x, y), kFill)) << x << "," << y;

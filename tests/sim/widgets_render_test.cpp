@@ -40,15 +40,15 @@ TEST_F(WidgetRenderTest, WindowBarButtonAndCaptionAreWhereTheirBoxesAre) {
     EXPECT_TRUE(is(image.at(250, 440), palette::outline));
     EXPECT_TRUE(is(image.at(200, 452), palette::face));
 
-    // Caption ink: only inside the text's cells, which start at the caption's left edge and
-    // are centred in its height.
+    // Caption ink: only inside the text's cells, which start at the caption's left edge; the
+    // capitals are centred in its height (baseline 407), the cells reach two rows below.
     const float ink[3] = {textDark[0], textDark[1], textDark[2]};
     int inkInside = 0, inkOutside = 0;
     for (int y = 395; y <= 425; ++y)
         for (int x = 140; x <= 260; ++x) {
             if (!sameColour(image.at(x, y), ink)) continue;
-            const bool inCells = x >= 150 && x < 150 + 5 * fonts::kCharWidth && y >= 406 &&
-                                 y < 406 + fonts::kCharHeight;
+            const bool inCells = x >= 150 && x < 150 + 5 * fonts::kCharWidth && y >= 405 &&
+                                 y < 405 + fonts::kCharHeight;
             (inCells ? inkInside : inkOutside)++;
         }
     EXPECT_GT(inkInside, 30);
