@@ -18,7 +18,7 @@ TEST_F(AirportWindowScreenshot, SetAndAirportOfTheAutomaticLoadAreLegible) {
     WriteSet("KSFO.vls", {{1, "circuit.vld", 900, 3}});
     StartRendering("[CONFIG]\nAutoLoadSet = 1\n");
     sim().runSeconds(3.0);
-    Click(kAirportData);
+    Click(kAirportDataButton);
     sim().runSeconds(0.5);
 
     const auto image = Screenshot("airport_data_window.png");

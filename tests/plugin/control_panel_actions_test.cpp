@@ -38,7 +38,7 @@ protected:
     // " Load File", then " OK" on the name the dialog offers first; the dialog goes at the
     // next clock call.
     void LoadFirstTrack() {
-        Click(kLoadFile);
+        Click(kLoadFileButton);
         ASSERT_TRUE(sim().clickCaption(" OK"));
         sim().runSeconds(1.5);
         ASSERT_EQ(sim().findWidget(" OK"), nullptr);
@@ -73,7 +73,7 @@ protected:
     }
     // " Load Set", then " OK" on the set the dialog offers first: all slots are then selected.
     void LoadFirstSet() {
-        Click(kLoadSet);
+        Click(kLoadSetButton);
         ASSERT_TRUE(sim().clickCaption(" OK"));
         sim().runSeconds(1.5);
     }
@@ -91,7 +91,7 @@ TEST_F(ControlPanelActions, ChoosingSlot3InTheSelectorMenuSelectsIt) {
 
 TEST_F(ControlPanelActions, SelectingSlot7TurnsTheMultiTrackPanelToItsSecondPage) {
     StartWithTrack();
-    Click(kMultiTrack);
+    Click(kMultiTrackButton);
     Click(kSlotSelector);
     ChooseInSlotMenu(7, 1);
     // The page number field of the multi-track panel at left 260, top 550.
@@ -129,8 +129,8 @@ TEST_F(ControlPanelActions, ArrowsWrapAtTheEndsOfTheSlotRange) {
 TEST_F(ControlPanelActions, LoadingATrackEnablesTheTransportControls) {
     StartWithTrack();
     LoadFirstTrack();
-    EXPECT_EQ(Property(kForward, xpProperty_Enabled), 1);
-    EXPECT_EQ(Property(kSaveSegment, xpProperty_Enabled), 1);
+    EXPECT_EQ(Property(kForwardButton, xpProperty_Enabled), 1);
+    EXPECT_EQ(Property(kSaveSegmentButton, xpProperty_Enabled), 1);
     EXPECT_EQ(Property(kLoadedBox, xpProperty_ButtonState), 1);
     EXPECT_NEAR(PlaneX(1), RecordX(0), kMetre);
 }
@@ -145,7 +145,7 @@ TEST_F(ControlPanelActions, GotoDataPointKeepsTheTypedFrameInsideTheTrack) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         TypeInto(kFrameField, c.typed);
-        Click(kGoto);
+        Click(kGotoButton);
         EXPECT_NEAR(PlaneX(1), RecordX(c.record), kMetre);
     }
     EXPECT_TRUE(Logged("GotoDataPoint clicked"));
@@ -162,11 +162,11 @@ TEST_F(ControlPanelActions, GotoDataPointWithAllSlotsBoundsEachSlotByItsOwnTrack
     ASSERT_EQ(Text(kFileCaption), "pair.vls");
 
     TypeInto(kFrameField, "200");
-    Click(kGoto);
+    Click(kGotoButton);
     EXPECT_NEAR(PlaneX(1), RecordX(200), kMetre);
     EXPECT_NEAR(PlaneX(2), RecordX(99), kMetre);  // beyond its last frame 100: one short of it
     TypeInto(kFrameField, "-3");
-    Click(kGoto);
+    Click(kGotoButton);
     EXPECT_NEAR(PlaneX(1), RecordX(1), kMetre);
     EXPECT_NEAR(PlaneX(2), RecordX(1), kMetre);
 }
@@ -181,10 +181,10 @@ TEST_F(ControlPanelActions, PositioningButtonsWithAllSlotsPlaceEachAircraftOnIts
     ASSERT_EQ(Text(kSlotLabel), "All Aircraft");
 
     struct Step {
-        PanelWidget button;
+        ControlPanelWidget button;
         int long_record, short_record;
     } const steps[] = {
-        {kEnd, 300, 100}, {kSkipBack, 275, 75}, {kSkipForward, 300, 100}, {kBeginning, 0, 0}, {kSkipForward, 25, 25},
+        {kEndButton, 300, 100}, {kSkipBackButton, 275, 75}, {kSkipForwardButton, 300, 100}, {kBeginningButton, 0, 0}, {kSkipForwardButton, 25, 25},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.button);
@@ -198,13 +198,13 @@ TEST_F(ControlPanelActions, TapeRecorderButtonsMoveAndPlayTheSlot) {
     StartWithTrack();
     LoadFirstTrack();
     struct Step {
-        PanelWidget button;
+        ControlPanelWidget button;
         int record;
         const char *line;
     } const steps[] = {
-        {kEnd, 300, "End Of File Button Clicked"},      {kBeginning, 0, "Beginning Of File Button Clicked"},
-        {kSkipForward, 25, "Skip Forward Button Clicked"}, {kSkipForward, 50, nullptr},
-        {kSkipBack, 25, "Skip Backward Button Clicked"}, {kSkipBack, 0, nullptr},
+        {kEndButton, 300, "End Of File Button Clicked"},      {kBeginningButton, 0, "Beginning Of File Button Clicked"},
+        {kSkipForwardButton, 25, "Skip Forward Button Clicked"}, {kSkipForwardButton, 50, nullptr},
+        {kSkipBackButton, 25, "Skip Backward Button Clicked"}, {kSkipBackButton, 0, nullptr},
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.button);
@@ -216,22 +216,22 @@ TEST_F(ControlPanelActions, TapeRecorderButtonsMoveAndPlayTheSlot) {
         }
     }
 
-    TypeInto(kSkipInc, "100");
-    Click(kSkipForward);
+    TypeInto(kSkipIncField, "100");
+    Click(kSkipForwardButton);
     EXPECT_NEAR(PlaneX(1), RecordX(100), kMetre);
 
     // While stopped the clock calls once a second, so play starts within a second.
-    Click(kForward);
+    Click(kForwardButton);
     sim().runSeconds(2.0);
     EXPECT_GT(PlaneX(1), RecordX(110));
     EXPECT_TRUE(Logged("Loop Playback is Disabled\nForward Play Button Clicked"));
-    Click(kStop);
+    Click(kStopButton);
     const double stopped = PlaneX(1);
     sim().runSeconds(1.0);
     EXPECT_EQ(PlaneX(1), stopped);
     EXPECT_TRUE(Logged("Stop Button Clicked"));
 
-    Click(kReverse);
+    Click(kReverseButton);
     sim().runSeconds(2.0);
     EXPECT_LT(PlaneX(1), stopped - RecordX(10) + RecordX(0));
     EXPECT_TRUE(Logged("Reverse Play Button Clicked"));
@@ -246,9 +246,9 @@ TEST_F(ControlPanelActions, SkipBackByANegativeAmountMovesForward) {
     LoadFirstTrack();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        Click(kBeginning);
-        TypeInto(kSkipInc, c.typed);
-        Click(kSkipBack);
+        Click(kBeginningButton);
+        TypeInto(kSkipIncField, c.typed);
+        Click(kSkipBackButton);
         EXPECT_NEAR(PlaneX(1), RecordX(c.record), kMetre);
     }
 }
@@ -256,8 +256,8 @@ TEST_F(ControlPanelActions, SkipBackByANegativeAmountMovesForward) {
 TEST_F(ControlPanelActions, TransportButtonsRefuseBeforeAnyTrackIsRead) {
     StartWithTrack();
     Click(kDownArrow);  // all slots: the transport controls are enabled
-    ASSERT_EQ(Property(kStop, xpProperty_Enabled), 1);
-    Click(kStop);
+    ASSERT_EQ(Property(kStopButton, xpProperty_Enabled), 1);
+    Click(kStopButton);
     EXPECT_TRUE(MessageShown("No Data File Loaded"));
     EXPECT_FALSE(Logged("Stop Button Clicked"));
 }
@@ -265,7 +265,7 @@ TEST_F(ControlPanelActions, TransportButtonsRefuseBeforeAnyTrackIsRead) {
 TEST_F(ControlPanelActions, SaveSegmentIsLoggedWhetherTheDialogOpensOrNot) {
     StartWithTrack();
     Click(kDownArrow);  // all slots: " Save Segment" is enabled before any track is read
-    Click(kSaveSegment);
+    Click(kSaveSegmentButton);
     EXPECT_TRUE(MessageShown("No Data File Loaded"));
     EXPECT_FALSE(MessageShown("Save Volantra Segment File"));
     EXPECT_TRUE(Logged("Save Segment Button Clicked"));
@@ -273,7 +273,7 @@ TEST_F(ControlPanelActions, SaveSegmentIsLoggedWhetherTheDialogOpensOrNot) {
 
     Click(kUpArrow);
     LoadFirstTrack();
-    Click(kSaveSegment);
+    Click(kSaveSegmentButton);
     EXPECT_TRUE(MessageShown("Save Volantra Segment File"));
     const std::string line = "Save Segment Button Clicked\n";
     const size_t first = Log().find(line);
@@ -287,29 +287,29 @@ TEST_F(ControlPanelActions, MarkButtonsMoveTheMarksOrReportARangeError) {
     EXPECT_EQ(Text(kMarkInField), "1");
     EXPECT_EQ(Text(kMarkOutField), "300");
 
-    Click(kSkipForward);
-    Click(kMarkIn);
+    Click(kSkipForwardButton);
+    Click(kMarkInButton);
     EXPECT_EQ(Text(kMarkInField), "26");
     EXPECT_TRUE(Logged("Mark In Button Clicked"));
     EXPECT_FALSE(MessageShown("Segment Range Error"));
 
-    Click(kEnd);
-    Click(kMarkIn);  // not before the mark out
+    Click(kEndButton);
+    Click(kMarkInButton);  // not before the mark out
     EXPECT_TRUE(MessageShown("Segment Range Error"));
     EXPECT_EQ(Text(kMarkInField), "26");
     AnswerMessage();
     EXPECT_FALSE(MessageShown("Segment Range Error"));
 
-    Click(kBeginning);
-    Click(kMarkOut);  // not after the mark in
+    Click(kBeginningButton);
+    Click(kMarkOutButton);  // not after the mark in
     EXPECT_TRUE(MessageShown("Segment Range Error"));
     EXPECT_EQ(Text(kMarkOutField), "300");
     EXPECT_TRUE(Logged("Mark Out Button Clicked"));
     AnswerMessage();
 
-    Click(kSkipForward);
-    Click(kSkipForward);
-    Click(kMarkOut);
+    Click(kSkipForwardButton);
+    Click(kSkipForwardButton);
+    Click(kMarkOutButton);
     EXPECT_EQ(Text(kMarkOutField), "51");
 }
 
@@ -317,14 +317,14 @@ TEST_F(ControlPanelActions, ClearTrackEmptiesTheSlotAndItsDisplays) {
     StartWithTrack();
     LoadFirstTrack();
     ASSERT_EQ(Text(kFileCaption), "flight.vld (Glider.acf)");
-    Click(kClearTrack);
+    Click(kClearTrackButton);
     EXPECT_EQ(Text(kFileCaption), "");
     EXPECT_EQ(Text(kFrameField), "0");
     EXPECT_EQ(Text(kMarkInField), "0");
     EXPECT_EQ(Text(kMarkOutField), "0");
     EXPECT_EQ(Text(kSlotLabel), "Aircraft 1");
     EXPECT_EQ(Property(kLoadedBox, xpProperty_ButtonState), 0);
-    EXPECT_EQ(Property(kForward, xpProperty_Enabled), 0);
+    EXPECT_EQ(Property(kForwardButton, xpProperty_Enabled), 0);
     EXPECT_TRUE(Logged("Clear Track Button Clicked"));
 }
 
@@ -339,23 +339,23 @@ TEST_F(ControlPanelActions, ClearAllTracksSelectsSlot1AndMonitorsNothing) {
     sim().click(Widget(kMonitorSelector).left + 8, Widget(kMonitorSelector).top - 12 - 6);  // "1"
     ASSERT_EQ(Text(kMonitoredCaption), "(1)");
 
-    Click(kClearAll);
+    Click(kClearAllButton);
     EXPECT_EQ(Text(kSlotLabel), "Aircraft 1");
     EXPECT_EQ(Property(kSlotSelector, kPopupSelection), 1);
     EXPECT_EQ(Property(kMonitorSelector, kPopupSelection), 0);
     EXPECT_EQ(Text(kMonitoredCaption), "");
     EXPECT_EQ(Text(kFileCaption), "");
-    EXPECT_EQ(Property(kForward, xpProperty_Enabled), 0);
+    EXPECT_EQ(Property(kForwardButton, xpProperty_Enabled), 0);
     EXPECT_TRUE(Logged("Clear All Tracks Button Clicked"));
 }
 
 TEST_F(ControlPanelActions, UntickingLoadedTakesTheSlotOutOfPlayback) {
     StartWithTrack();
     LoadFirstTrack();
-    Click(kForward);
+    Click(kForwardButton);
     sim().runSeconds(0.5);
     Click(kLoadedBox);
-    EXPECT_EQ(Property(kForward, xpProperty_Enabled), 0);
+    EXPECT_EQ(Property(kForwardButton, xpProperty_Enabled), 0);
     const double x = PlaneX(1);
     sim().runSeconds(1.0);
     EXPECT_EQ(PlaneX(1), x);
@@ -372,9 +372,9 @@ TEST_F(ControlPanelActions, LoopBoxWrapsPlaybackAtTheMarks) {
         StartWithTrack();
         LoadFirstTrack();
         if (c.loop) Click(kLoopBox);
-        TypeInto(kTimeMult, "0");
-        Click(kEnd);
-        Click(kForward);
+        TypeInto(kTimeMultField, "0");
+        Click(kEndButton);
+        Click(kForwardButton);
         sim().runSeconds(0.5);
         EXPECT_NEAR(PlaneX(1), RecordX(c.record), kMetre);
         EXPECT_TRUE(Logged(c.loop ? "Loop Playback is Enabled" : "Loop Playback is Disabled"));
@@ -390,9 +390,9 @@ TEST_F(ControlPanelActions, LoopBoxWithAllSlotsLeavesTheSlotsOwnLoopFlags) {
     LoadFirstSet();
     ASSERT_EQ(Text(kSlotLabel), "All Aircraft");
     Click(kLoopBox);
-    TypeInto(kTimeMult, "0");
-    Click(kEnd);
-    Click(kForward);
+    TypeInto(kTimeMultField, "0");
+    Click(kEndButton);
+    Click(kForwardButton);
     sim().runSeconds(1.1);  // the stopped clock calls once a second
     EXPECT_NEAR(PlaneX(1), RecordX(300), kMetre);  // slot 1 does not loop: no wrap to its mark in
     Click(kUpArrow);
@@ -404,13 +404,13 @@ TEST_F(ControlPanelActions, LoopBoxWithAllSlotsLeavesTheSlotsOwnLoopFlags) {
 TEST_F(ControlPanelActions, LoadFileThenCancelLeavesTheSlotAtTheStart) {
     StartWithTrack();
     LoadFirstTrack();
-    Click(kEnd);
-    Click(kLoadFile);
+    Click(kEndButton);
+    Click(kLoadFileButton);
     ASSERT_TRUE(sim().clickCaption(" Cancel"));
     sim().runSeconds(1.5);
     // With a step of 0 playing only prepares the slot where it stands.
-    TypeInto(kTimeMult, "0");
-    Click(kForward);
+    TypeInto(kTimeMultField, "0");
+    Click(kForwardButton);
     sim().runSeconds(1.1);  // the stopped clock calls once a second
     EXPECT_NEAR(PlaneX(1), RecordX(0), kMetre);
 }

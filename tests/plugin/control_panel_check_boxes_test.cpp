@@ -42,7 +42,7 @@ TEST_F(AutoLoadBox, TickingItLoadsTheSetOfTheAirportTheUserIsAtAgain) {
     ASSERT_EQ(Text(kFileCaption), "KSFO.vls");
     ASSERT_EQ(Property(kAutoLoadBox, xpProperty_ButtonState), 1);
 
-    Click(kClearAll);
+    Click(kClearAllButton);
     ASSERT_EQ(Text(kFileCaption), "");
     Click(kAutoLoadBox);  // off: the airport does not change, nothing loads
     sim().runSeconds(2.5);

@@ -13,59 +13,11 @@
 #include "driver/keys.h"
 #include "driver/simulator.h"
 #include "plugin_test_support.h"
+#include "ui/control_panel.h"
 
 namespace scenario {
 
 namespace fs = std::filesystem;
-
-// The panel's widgets in the order the panel creates them.
-enum PanelWidget {
-    kWindow,
-    kFrame,
-    kLoadFile,
-    kGoto,
-    kFrameField,
-    kSlotSelector,
-    kLoadedBox,
-    kUpArrow,
-    kDownArrow,
-    kSlotLabel,
-    kFlightData,
-    kLoadSet,
-    kSaveSet,
-    kSkipIncCaption,
-    kSkipInc,
-    kTimeMultCaption,
-    kTimeMult,
-    kBeginning,
-    kSkipBack,
-    kReverse,
-    kStop,
-    kForward,
-    kSkipForward,
-    kEnd,
-    kProgress,
-    kMarkIn,
-    kMarkInField,
-    kMarkOutField,
-    kMarkOut,
-    kSaveSegment,
-    kLoopCaption,
-    kLoopBox,
-    kClearTrack,
-    kClearAll,
-    kAirportData,
-    kMultiTrack,
-    kMonitorCaption,
-    kMonitorSelector,
-    kMonitoredCaption,
-    kAircraftNumberCaption,
-    kAircraftNumberBox,
-    kAutoLoadCaption,
-    kAutoLoadBox,
-    kFileCaption,
-    kPanelWidgetCount,
-};
 
 inline constexpr const char *kPanelTitle = "Volantra v2.65 - traffic replay";
 
@@ -111,24 +63,24 @@ protected:
             if (w.id == window || (window != nullptr && w.parent == window)) panel.push_back(w);
         return panel;
     }
-    xpsim::widgets::WidgetInfo Widget(PanelWidget which) const {
+    xpsim::widgets::WidgetInfo Widget(ControlPanelWidget which) const {
         const auto panel = Panel();
-        EXPECT_EQ(panel.size(), static_cast<size_t>(kPanelWidgetCount));
-        return panel.size() == kPanelWidgetCount ? panel[which] : xpsim::widgets::WidgetInfo{};
+        EXPECT_EQ(panel.size(), static_cast<size_t>(kControlPanelWidgetCount));
+        return panel.size() == kControlPanelWidgetCount ? panel[which] : xpsim::widgets::WidgetInfo{};
     }
-    XPWidgetID Id(PanelWidget which) const { return Widget(which).id; }
-    std::string Text(PanelWidget which) const { return Widget(which).descriptor; }
-    intptr_t Property(PanelWidget which, XPWidgetPropertyID property) const {
+    XPWidgetID Id(ControlPanelWidget which) const { return Widget(which).id; }
+    std::string Text(ControlPanelWidget which) const { return Widget(which).descriptor; }
+    intptr_t Property(ControlPanelWidget which, XPWidgetPropertyID property) const {
         return XPGetWidgetProperty(Id(which), property, nullptr);
     }
 
     // Press and release in the middle of the widget, with a frame after each.
-    void Click(PanelWidget which) {
+    void Click(ControlPanelWidget which) {
         const auto w = Widget(which);
         sim_->click((w.left + w.right) / 2, (w.top + w.bottom) / 2);
     }
     // Replaces the field's text by typing, as a user would: caret to the end, erase, type.
-    void TypeInto(PanelWidget field, const std::string &text) {
+    void TypeInto(ControlPanelWidget field, const std::string &text) {
         Click(field);
         Key("down");
         const size_t length = Text(field).size();

@@ -54,12 +54,12 @@ TEST_F(ControlPanelPicture, PanelShowsItsWidgetsWithTheTransportControlsDisabled
     Save("control_panel.png");
     Image image;
     ASSERT_TRUE(xpsim::render::capture(image));
-    for (PanelWidget w : {kLoadFile, kGoto, kSlotSelector, kLoadedBox, kUpArrow, kSkipInc, kForward, kProgress,
+    for (ControlPanelWidget w : {kLoadFileButton, kGotoButton, kSlotSelector, kLoadedBox, kUpArrow, kSkipIncField, kForwardButton, kProgressBar,
                           kLoopBox, kMonitorSelector, kAutoLoadBox}) {
         EXPECT_GT(Drawn(image, Widget(w)), 4) << w;
     }
     // Disabled captions are drawn lighter than the same caption enabled.
-    EXPECT_GT(Darkest(image, Widget(kForward)), Darkest(image, Widget(kLoadFile)));
+    EXPECT_GT(Darkest(image, Widget(kForwardButton)), Darkest(image, Widget(kLoadFileButton)));
 }
 
 }  // namespace

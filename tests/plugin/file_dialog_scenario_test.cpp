@@ -79,7 +79,7 @@ protected:
     }
     // Loads a track into the selected slot the way a user does.
     void LoadFile(int row) {
-        Click(kLoadFile);
+        Click(kLoadFileButton);
         PickRow(row);
         Press(" OK");
         sim().runSeconds(1.1);
@@ -97,7 +97,7 @@ TEST_F(FileDialogScenario, LoadFilePickOkPlaysTheFirstFrameAndForwardPlayMovesTh
     Click(kUpArrow);
     ASSERT_EQ(Text(kSlotLabel), "Aircraft 3");
 
-    Click(kLoadFile);
+    Click(kLoadFileButton);
     ASSERT_EQ(DialogTitle(), "Load Volantra File");
     EXPECT_EQ(Name(), "alpha.vld");
     PickRow(1);
@@ -116,10 +116,10 @@ TEST_F(FileDialogScenario, LoadFilePickOkPlaysTheFirstFrameAndForwardPlayMovesTh
     EXPECT_FALSE(DialogOpen());
     EXPECT_FLOAT_EQ(Aircraft(3, "psi"), 40.0f);
     EXPECT_EQ(Property(kLoadedBox, xpProperty_ButtonState), 1);
-    EXPECT_EQ(Property(kForward, xpProperty_Enabled), 1);
+    EXPECT_EQ(Property(kForwardButton, xpProperty_Enabled), 1);
 
     const double x_before = Aircraft(3, "x");
-    Click(kForward);
+    Click(kForwardButton);
     sim().runSeconds(2.0);
     EXPECT_GT(Aircraft(3, "psi"), 50.0);
     EXPECT_NE(Aircraft(3, "x"), x_before);
@@ -133,7 +133,7 @@ TEST_F(FileDialogScenario, OkAfterAllSlotsWereSelectedLoadsNothingAndClearsNothi
     WriteTrack("bravo.vld", 60);
     Run();
     LoadFile(0);
-    Click(kLoadFile);
+    Click(kLoadFileButton);
     PickRow(1);
     Click(kDownArrow);  // brings the panel in front of the dialog
     Click(kDownArrow);
@@ -143,7 +143,7 @@ TEST_F(FileDialogScenario, OkAfterAllSlotsWereSelectedLoadsNothingAndClearsNothi
     sim().runSeconds(1.1);
     EXPECT_FALSE(DialogOpen());
     EXPECT_FALSE(Logged("Load File Mode\nLoad File Mode"));
-    EXPECT_EQ(Property(kForward, xpProperty_Enabled), 1);
+    EXPECT_EQ(Property(kForwardButton, xpProperty_Enabled), 1);
     Click(kUpArrow);
     EXPECT_EQ(Text(kFileCaption), "alpha.vld (Glider.acf)");
     EXPECT_EQ(Property(kLoadedBox, xpProperty_ButtonState), 1);
@@ -153,14 +153,14 @@ TEST_F(FileDialogScenario, SaveSegmentWritesTheMarkedRecords) {
     WriteTrack("long.vld", 80);
     Run();
     LoadFile(0);
-    Click(kSkipForward);
-    Click(kMarkIn);
-    Click(kSkipForward);
-    Click(kMarkOut);
+    Click(kSkipForwardButton);
+    Click(kMarkInButton);
+    Click(kSkipForwardButton);
+    Click(kMarkOutButton);
     ASSERT_EQ(Text(kMarkInField), "26");
     ASSERT_EQ(Text(kMarkOutField), "51");
 
-    Click(kSaveSegment);
+    Click(kSaveSegmentButton);
     ASSERT_EQ(DialogTitle(), "Save Volantra Segment File");
     TypeName("piece");
     EXPECT_EQ(Name(), "piece");
@@ -180,18 +180,18 @@ TEST_F(FileDialogScenario, SaveSetThenLoadSetRestoresTheSlots) {
     LoadFile(0);
     Click(kUpArrow);
     LoadFile(1);
-    Click(kSkipForward);
+    Click(kSkipForwardButton);
 
-    Click(kSaveSet);
+    Click(kSaveSetButton);
     ASSERT_EQ(DialogTitle(), "Save Set File");
     TypeName("pair");
     Press(" OK");
     sim().runSeconds(1.1);
     EXPECT_EQ(std::filesystem::file_size(root_.pluginFolder() / "pair.vls"), 6000u);
 
-    Click(kClearAll);
+    Click(kClearAllButton);
     ASSERT_EQ(Text(kFileCaption), "");
-    Click(kLoadSet);
+    Click(kLoadSetButton);
     ASSERT_EQ(DialogTitle(), "Load Set File");
     EXPECT_EQ(Name(), "pair.vls");
     Press(" OK");
@@ -206,14 +206,14 @@ TEST_F(FileDialogScenario, SaveSetThenLoadSetRestoresTheSlots) {
     Click(kUpArrow);
     EXPECT_EQ(Text(kFileCaption), "bravo.vld (Glider.acf)");
     // From the saved start frame 26 a skip of 25 reaches record 51.
-    Click(kSkipForward);
+    Click(kSkipForwardButton);
     EXPECT_FLOAT_EQ(Aircraft(2, "psi"), 40.0f + 51.0f);
 }
 
 TEST_F(FileDialogScenario, DeleteFileRemovesTheSetAndRefreshesTheList) {
     for (const char *name : {"A.vls", "B.vls", "C.vls"}) WriteBytes(root_.pluginFolder() / name, "x");
     Run();
-    Click(kLoadSet);
+    Click(kLoadSetButton);
     PickRow(1);
     ASSERT_EQ(Name(), "B.vls");
     Press(" Delete File");
@@ -234,7 +234,7 @@ TEST_F(FileDialogScenario, DeleteFileRemovesTheSetAndRefreshesTheList) {
     Press(" OK");
     sim().runSeconds(1.1);
     ASSERT_EQ(Text(kFileCaption), "A.vls");
-    Click(kLoadSet);
+    Click(kLoadSetButton);
     PickRow(1);
     Press(" Delete File");
     EXPECT_EQ(Text(kFileCaption), "A.vls");
@@ -250,19 +250,19 @@ TEST_F(FileDialogScenario, TypedNamesOutsideThePluginFolderAreRefused) {
     WriteBytes(outside / "victim.vls", "keep");
     Run();
     struct Case {
-        PanelWidget opener;
+        ControlPanelWidget opener;
         std::string typed;
         const char *button;
     } const cases[] = {
-        {kSaveSet, "../x.vls", " OK"},
-        {kSaveSet, (outside / "y").string(), " OK"},
-        {kSaveSet, "../victim.vls", " Delete File"},
-        {kLoadSet, "../victim.vls", " OK"},
+        {kSaveSetButton, "../x.vls", " OK"},
+        {kSaveSetButton, (outside / "y").string(), " OK"},
+        {kSaveSetButton, "../victim.vls", " Delete File"},
+        {kLoadSetButton, "../victim.vls", " OK"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
         Click(c.opener);
-        if (c.opener == kSaveSet)
+        if (c.opener == kSaveSetButton)
             TypeName(c.typed);
         else
             XPSetWidgetDescriptor(Dialog().at(2).id, c.typed.c_str());  // the field takes no typing
@@ -293,7 +293,7 @@ protected:
             WriteBytes(root_.pluginFolder() / name, "x");
         }
         Run();
-        Click(kLoadFile);
+        Click(kLoadFileButton);
         ASSERT_EQ(DialogTitle(), "Load Volantra File");
     }
     // What the top row holds, read back as a user would: pick it.
@@ -355,7 +355,7 @@ TEST_F(FileDialogScenario, ScreenshotOfTheOpenDialogIsLegible) {
     for (const char *name : {"alpha.vls", "bravo.vls", "charlie.vls"}) WriteBytes(root_.pluginFolder() / name, "x");
     Run(true);
     if (!xpsim::render::init()) GTEST_SKIP() << "no OpenGL context";
-    Click(kSaveSet);
+    Click(kSaveSetButton);
     PickRow(1);
     sim().runFrames(1);
     const std::string path = ::testing::TempDir() + "file_dialog.png";

@@ -33,8 +33,8 @@ TEST_F(FlightDataScenario, AllSlotsWithLargestShowTheLongestTracksSlot) {
     ASSERT_EQ(Property(kSlotSelector, PopupSelection), 0) << "a loaded set selects all slots";
     ChooseItem(kMonitorSelector, MonitorList().c_str(), 20);
     ASSERT_EQ(Property(kMonitorSelector, PopupSelection), 20);
-    Click(kFlightData);
-    Click(kForward);
+    Click(kFlightDataButton);
+    Click(kForwardButton);
     sim().runSeconds(1.0);
 
     ASSERT_TRUE(FlightDataWindow().at(0).visible);
@@ -49,8 +49,8 @@ TEST_F(FlightDataScenario, MonitorNoneLeavesEveryFieldEmptyWhileAllPlay) {
     Start();
     ASSERT_TRUE(Pick("Run"));
     LoadFirstSet();
-    Click(kFlightData);
-    Click(kForward);
+    Click(kFlightDataButton);
+    Click(kForwardButton);
     sim().runSeconds(1.0);
     const auto window = FlightDataWindow();
     ASSERT_EQ(window.size(), 2u + 2 * 27);
@@ -62,7 +62,7 @@ TEST_F(FlightDataScenario, VersionTwoTrackHasNoWorldPosition) {
     Start(12100, "[CONFIG]\nConversionOverwritesExistingFile = 0\n");
     ASSERT_TRUE(Pick("Run"));
     LoadFirstSet();
-    Click(kFlightData);
+    Click(kFlightDataButton);
     Click(kUpArrow);  // from all slots to slot 1
     ASSERT_EQ(Property(kSlotSelector, PopupSelection), 1);
 

@@ -19,8 +19,8 @@ TEST_F(FlightDataScreenshot, ValuesOfThePlayingTrackAreLegible) {
     std::string monitor_list = "None;";
     for (int slot = 1; slot <= 19; ++slot) monitor_list += std::to_string(slot) + ";";
     ChooseItem(kMonitorSelector, (monitor_list + "Largest;").c_str(), 20);
-    Click(kFlightData);
-    Click(kForward);
+    Click(kFlightDataButton);
+    Click(kForwardButton);
     sim().runSeconds(2.0);
 
     const auto image = Screenshot("flight_data_window.png");

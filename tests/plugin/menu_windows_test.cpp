@@ -21,7 +21,7 @@ class MenuWindows : public PanelScenario {
 protected:
     // The panel's close box, at the right end of its title bar.
     void ClickCloseBox() {
-        const auto window = Widget(kWindow);
+        const auto window = Widget(kPanelWindow);
         sim().click(window.right - 10, window.top - 9);
     }
     std::vector<std::string> VisibleTitles() const {
@@ -46,9 +46,9 @@ TEST_F(MenuWindows, RunBuildsTheFourWindowsInOrderAtTheirPlaces) {
 TEST_F(MenuWindows, CloseBoxHidesAllFourAndRunBringsBackOnlyThePanel) {
     Start();
     ASSERT_TRUE(Pick("Run"));
-    Click(kFlightData);
-    Click(kMultiTrack);
-    Click(kAirportData);
+    Click(kFlightDataButton);
+    Click(kMultiTrackButton);
+    Click(kAirportDataButton);
     EXPECT_EQ(VisibleRoots().size(), 4u);
     // The panel stays in front of the windows it opens.
     EXPECT_EQ(sim().windows().back().left, 10);
@@ -60,7 +60,7 @@ TEST_F(MenuWindows, CloseBoxHidesAllFourAndRunBringsBackOnlyThePanel) {
     EXPECT_EQ(VisibleTitles(), std::vector<std::string>{kPanelTitle});
     EXPECT_EQ(RootsTitled(kFlightDataTitle), 1);  // shown again, not built again
     // The shown flags were cleared: one press shows the window again.
-    Click(kFlightData);
+    Click(kFlightDataButton);
     EXPECT_EQ(VisibleRoots().size(), 2u);
 }
 
@@ -98,10 +98,10 @@ TEST_F(MenuWindows, QuitClosesAnOpenFileDialogAndMessageBox) {
     Start();
     ASSERT_TRUE(Pick("Run"));
     Click(kDownArrow);
-    Click(kStop);  // no track read yet: the message box
+    Click(kStopButton);  // no track read yet: the message box
     ASSERT_NE(sim().findWidget("No Data File Loaded"), nullptr);
     Click(kUpArrow);
-    Click(kLoadFile);
+    Click(kLoadFileButton);
     ASSERT_NE(sim().findWidget(" OK"), nullptr);
 
     ASSERT_TRUE(Pick("Quit"));
@@ -127,7 +127,7 @@ TEST_F(MenuWindows, StopLeavesNoWindowOfTheModuleBehind) {
         if (c.quit_first) {
             ASSERT_TRUE(Pick("Quit"));
         } else {
-            Click(kLoadFile);
+            Click(kLoadFileButton);
             Click(kSlotSelector);  // brings the panel back in front of the dialog
             Click(kSlotSelector);  // a popup menu open as well
             ASSERT_EQ(OpenMenus(), 1);

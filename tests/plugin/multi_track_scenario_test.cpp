@@ -19,7 +19,7 @@ protected:
     // The panel opens behind the control panel, which the button raises: a first click on the
     // panel's title bar brings it to the front, as it takes a user.
     void OpenPanel() {
-        Click(kMultiTrack);
+        Click(kMultiTrackButton);
         const auto panel = MultiTrackPanel().at(0);
         ASSERT_TRUE(panel.visible);
         sim().click((panel.left + panel.right) / 2, panel.top - 8);

@@ -14,7 +14,7 @@ TEST_F(MultiTrackScreenshot, RowsOfThePageAreLegible) {
     StartRendering();
     ASSERT_TRUE(Pick("Run"));
     LoadFirstSet();
-    Click(kMultiTrack);
+    Click(kMultiTrackButton);
     const auto panel = MultiTrackPanel().at(0);
     sim().click((panel.left + panel.right) / 2, panel.top - 8);  // to the front
     ClickRow(0, kRowForward);

@@ -72,7 +72,7 @@ protected:
 
     // " Load Set", the first file of the list, " OK"; the next clock call closes the dialog.
     void LoadFirstSet() {
-        Click(kLoadSet);
+        Click(kLoadSetButton);
         const auto list = WidgetIn("Load Set File", -1);
         ASSERT_NE(list.id, nullptr) << "no file dialog";
         sim().click(list.left + 30, list.top - 6);
@@ -81,7 +81,7 @@ protected:
     }
 
     // Opens the popup button's menu and picks the item, as the menu lays it out on screen.
-    void ChooseItem(PanelWidget popup, const char *item_list, int item) {
+    void ChooseItem(ControlPanelWidget popup, const char *item_list, int item) {
         const auto button = Widget(popup);
         const int current = static_cast<int>(Property(popup, PopupSelection));
         Click(popup);
