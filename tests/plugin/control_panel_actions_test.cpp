@@ -43,6 +43,16 @@ protected:
         sim().runSeconds(1.5);
         ASSERT_EQ(sim().findWidget(" OK"), nullptr);
     }
+    // Slots 1 and 2 hold tracks of 301 and 101 records through a set, all slots selected.
+    void StartWithLongAndShortTracks() {
+        WriteTrackFile(root_.pluginFolder() / "long.vld", 2, NumberedRecords(301));
+        WriteTrackFile(root_.pluginFolder() / "short.vld", 2, NumberedRecords(101));
+        WriteSet("pair.vls", {"long.vld", "short.vld"});
+        Start(12100, kLogging);
+        ASSERT_TRUE(Pick("Run"));
+        LoadFirstSet();
+        ASSERT_EQ(Text(kSlotLabel), "All Aircraft");
+    }
     double PlaneX(int n) const { return sim_->dataref("sim/multiplayer/position/plane" + std::to_string(n) + "_x"); }
     // Clicks the item at index in the open menu of the slot selector, which shows current.
     void ChooseInSlotMenu(int index, int current) {
@@ -152,13 +162,7 @@ TEST_F(ControlPanelActions, GotoDataPointKeepsTheTypedFrameInsideTheTrack) {
 }
 
 TEST_F(ControlPanelActions, GotoDataPointWithAllSlotsBoundsEachSlotByItsOwnTrack) {
-    WriteTrackFile(root_.pluginFolder() / "long.vld", 2, NumberedRecords(301));
-    WriteTrackFile(root_.pluginFolder() / "short.vld", 2, NumberedRecords(101));
-    WriteSet("pair.vls", {"long.vld", "short.vld"});
-    Start(12100, kLogging);
-    ASSERT_TRUE(Pick("Run"));
-    LoadFirstSet();
-    ASSERT_EQ(Text(kSlotLabel), "All Aircraft");
+    ASSERT_NO_FATAL_FAILURE(StartWithLongAndShortTracks());
     ASSERT_EQ(Text(kFileCaption), "pair.vls");
 
     TypeInto(kFrameField, "200");
@@ -172,13 +176,7 @@ TEST_F(ControlPanelActions, GotoDataPointWithAllSlotsBoundsEachSlotByItsOwnTrack
 }
 
 TEST_F(ControlPanelActions, PositioningButtonsWithAllSlotsPlaceEachAircraftOnItsOwnFrame) {
-    WriteTrackFile(root_.pluginFolder() / "long.vld", 2, NumberedRecords(301));
-    WriteTrackFile(root_.pluginFolder() / "short.vld", 2, NumberedRecords(101));
-    WriteSet("pair.vls", {"long.vld", "short.vld"});
-    Start(12100, kLogging);
-    ASSERT_TRUE(Pick("Run"));
-    LoadFirstSet();
-    ASSERT_EQ(Text(kSlotLabel), "All Aircraft");
+    ASSERT_NO_FATAL_FAILURE(StartWithLongAndShortTracks());
 
     struct Step {
         ControlPanelWidget button;

@@ -82,6 +82,14 @@ struct Label {
     double x, y, z;  // the stored local position of the slot's current record
 };
 
+// Slot 7 plays a version 3 track: its aircraft stands where latitude and longitude put it, but
+// the label keeps to the record's stored local position.
+const Label kLabels[] = {
+    {3, "03", -450.0, 60.0, 100.0},
+    {7, "07", 0.0, 150.0, -400.0},
+    {12, "12", 380.0, 20.0, 300.0},
+};
+
 class LabelPictures : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -112,6 +120,12 @@ protected:
         record_index[slot] = index;
         frame_position[slot] = index + 1;
     }
+    // The three tracks of kLabels, at their record indices 10, 4 and 0.
+    static void PutLabelledTracks() {
+        PutTrackAt(3, 2, 10, kLabels[0].x, kLabels[0].y, kLabels[0].z);
+        PutTrackAt(7, 3, 4, kLabels[1].x, kLabels[1].y, kLabels[1].z);
+        PutTrackAt(12, 2, 0, kLabels[2].x, kLabels[2].y, kLabels[2].z);
+    }
     static Image Capture(const std::string &name) {
         Image image;
         EXPECT_TRUE(xpsim::render::capture(image));
@@ -128,20 +142,10 @@ protected:
     bool started_ = false;
 };
 
-// Slot 7 plays a version 3 track: its aircraft stands where latitude and longitude put it, but
-// the label keeps to the record's stored local position.
-const Label kLabels[] = {
-    {3, "03", -450.0, 60.0, 100.0},
-    {7, "07", 0.0, 150.0, -400.0},
-    {12, "12", 380.0, 20.0, 300.0},
-};
-
 TEST_F(LabelPictures, EachLoadedSlotShowsItsNumberAtItsStoredPosition) {
     settings.DisplayAircraftID = 1;
     aircraft_count = 20;
-    PutTrackAt(3, 2, 10, kLabels[0].x, kLabels[0].y, kLabels[0].z);
-    PutTrackAt(7, 3, 4, kLabels[1].x, kLabels[1].y, kLabels[1].z);
-    PutTrackAt(12, 2, 0, kLabels[2].x, kLabels[2].y, kLabels[2].z);
+    PutLabelledTracks();
     const Image image = Capture("labels-on.png");
     for (const Label &label : kLabels) {
         double x = 0, y = 0;
@@ -153,9 +157,7 @@ TEST_F(LabelPictures, EachLoadedSlotShowsItsNumberAtItsStoredPosition) {
 TEST_F(LabelPictures, NoLabelWithTheSettingOff) {
     settings.DisplayAircraftID = 0;
     aircraft_count = 20;
-    PutTrackAt(3, 2, 10, kLabels[0].x, kLabels[0].y, kLabels[0].z);
-    PutTrackAt(7, 3, 4, kLabels[1].x, kLabels[1].y, kLabels[1].z);
-    PutTrackAt(12, 2, 0, kLabels[2].x, kLabels[2].y, kLabels[2].z);
+    PutLabelledTracks();
     const Image image = Capture("labels-off.png");
     for (const Label &label : kLabels) {
         double x = 0, y = 0;
