@@ -54,7 +54,7 @@ public:
         xpsim::plugins::CallingPlugin calling(kPluginId);
         for (int32_t slot = 1; slot <= playing_slots; ++slot) {
             if (LoadTrackIntoSlot("played.vld", slot) != 1) return false;
-            loop[slot] = 1;
+            slots[slot].loop = 1;
             set_table[slot].in_use = 1;  // so the flight data window shows its values
         }
         selected_slot = 0;

@@ -4,6 +4,7 @@
 #include "bench_plugin.h"
 #include "playback/extrapolation.h"
 #include "playback/playback_clock.h"
+#include "shell/callbacks.h"
 #include "widgets/aircraft_labels.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "config/log.h"
 #include "config/number_text.h"
+#include "config/plugin_state.h"
 #include "platform/files.h"
-#include "shell/plugin_state.h"
 
 Settings settings;
 
@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kLineBufferSize = 256;
 constexpr int kMaxEntries = 1024;
-constexpr float kDefaultFrameRate = 25.0f;
 constexpr float kMaxFindAirportRange = 5.0f;
 
 struct SettingsEntry {

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 inline constexpr int kSettingsTextSize = 256;
+// What stands in for a frame rate of 0.
+inline constexpr float kDefaultFrameRate = 25.0f;
 
 // Members are named as the keys of the settings file.
 struct Settings {

@@ -1,7 +1,9 @@
-// Moves the current frame on between playback ticks, along the deltas to the neighbour record.
+// Moves each playing slot's frame on between playback ticks, along its deltas to the
+// neighbour record.
 #pragma once
 #include <XPLMDataAccess.h>
-#include <XPLMDisplay.h>
+
+#include <cstdint>
 
 // "sim/time/zulu_time_sec", bound only when extrapolation is on at start.
 extern XPLMDataRef zulu_time;
@@ -9,7 +11,9 @@ extern XPLMDataRef zulu_time;
 extern float last_zulu_time;
 
 void BindZuluTime();
-// The playback clock has just prepared and output the next records.
-void NoteClockTick();
-// Drawing callback of the airplanes phase; always answers 1.
-int ExtrapolationCallback(XPLMDrawingPhase phase, int is_before, void *reference);
+// Moves the selected slot (all slots: every covered loaded slot) by dt seconds along its own
+// deltas and outputs it; answers the slot moved last, 0 for none.
+int32_t ExtrapolateFrames(float dt);
+// One drawing pass while playing: the frames move by the zulu time since the previous pass
+// (a first pass, a jump or a pause only takes the time) and the position is logged at level 3.
+void ExtrapolationPass();

@@ -1,5 +1,5 @@
-// The one current frame of the plug-in: the values prepared from a slot's record and written
-// to one aircraft, with the neighbouring record and the differences to it.
+// The values prepared from a slot's record and written to its aircraft, with the neighbouring
+// record and the differences to it. Each slot keeps its own (TrackSlot in track_table.h).
 #pragma once
 #include <cstdint>
 
@@ -23,17 +23,13 @@ struct FrameDelta {
     float delta_pitch, delta_roll, delta_heading;
 };
 
-extern CurrentFrame current_frame;
-extern NeighbourFrame neighbour_frame;
-extern FrameDelta frame_delta;
-
-// Clamps the slot's position into its track and makes its record the current frame.
+// Clamps the slot's position into its track and makes its record the slot's current frame.
 // A slot without records is left untouched.
 void PrepareFrame(int32_t slot);
 // PrepareFrame for the slot if it is loaded; slot below 1: for every covered loaded slot.
 void PrepareFrames(int32_t slot);
 
-// Writes the current frame to the slot's aircraft.
+// Writes the slot's current frame to its aircraft.
 void OutputFrame(int32_t slot);
 // OutputFrame for the slot if it is loaded; slot below 1: for every covered loaded slot.
 void OutputFrames(int32_t slot);

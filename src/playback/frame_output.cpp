@@ -2,21 +2,20 @@
 
 #include <algorithm>
 
+#include "config/messages.h"
+#include "config/plugin_state.h"
+#include "playback/datarefs.h"
 #include "playback/frame.h"
 #include "playback/gear_layout.h"
 #include "playback/track_table.h"
-#include "sets/airport_window.h"
-#include "shell/datarefs.h"
-#include "shell/plugin_state.h"
+#include "playback/window_changes.h"
 #include "tracks/track_loader.h"
-#include "ui/control_panel_displays.h"
-#include "ui/flight_data_window.h"
-#include "ui/message_box.h"
 
 namespace {
 
 void OutputAttitude(int32_t slot) {
     const DatarefBlock &block = dataref_blocks[slot];
+    const CurrentFrame &current_frame = slots[slot].current_frame;
     XPLMSetDatad(block[kRefX], current_frame.local_x);
     XPLMSetDatad(block[kRefY], current_frame.local_y);
     XPLMSetDatad(block[kRefZ], current_frame.local_z);
@@ -30,7 +29,7 @@ void OutputAttitude(int32_t slot) {
 
 // Older simulators keep fewer gears further along a longer array: only the gear elements are
 // changed, the rest is written back as read.
-void OutputGear(const DatarefBlock &block) {
+void OutputGear(const DatarefBlock &block, const CurrentFrame &current_frame) {
     const GearLayout layout = GearLayoutFor(simulator_version);
     float gear[kLongestGearArray] = {};
     if (layout.first_gear != 0) XPLMGetDatavf(block[kRefGearDeploy], gear, 0, layout.length);
@@ -40,8 +39,9 @@ void OutputGear(const DatarefBlock &block) {
 
 void OutputGearAndLights(int32_t slot) {
     const DatarefBlock &block = dataref_blocks[slot];
+    const CurrentFrame &current_frame = slots[slot].current_frame;
     XPLMSetDataf(block[kRefFlaps], current_frame.flaps);
-    OutputGear(block);
+    OutputGear(block, current_frame);
     XPLMSetDataf(block[kRefSpeedbrake], current_frame.speedbrake);
     XPLMSetDatai(block[kRefTaxiLight], current_frame.taxi_lights);
     XPLMSetDatai(block[kRefLandingLights], current_frame.landing_lights);
@@ -56,24 +56,22 @@ void OutputGearAndLights(int32_t slot) {
 
 void OutputFrame(int32_t slot) {
     if (!track_file_loaded) {
-        ShowNoDataMessage();
+        ReportNoData();
         return;
     }
-    // The current frame was prepared from some other slot's track.
-    if (track_records[slot].empty()) return;
-    ShowFlightData(slot);
-    ShowAirportData();
-    ShowMonitoredTrack();
+    // A slot without records has no frame of its own.
+    if (slots[slot].track_records.empty()) return;
     OutputAttitude(slot);
     OutputGearAndLights(slot);
+    NoteOutput(slot);
 }
 
 void OutputFrames(int32_t slot) {
     if (slot >= 1) {
-        if (loaded[slot]) OutputFrame(slot);
+        if (slots[slot].loaded) OutputFrame(slot);
         return;
     }
     for (int32_t s = 1; s < CoveredSlotsEnd(); ++s) {
-        if (loaded[s]) OutputFrame(s);
+        if (slots[s].loaded) OutputFrame(s);
     }
 }

@@ -5,28 +5,21 @@
 #include "config/settings.h"
 #include "playback/frame.h"
 #include "playback/track_table.h"
-#include "ui/control_panel_displays.h"
-
-CurrentFrame current_frame;
-NeighbourFrame neighbour_frame;
-FrameDelta frame_delta;
+#include "playback/window_changes.h"
 
 namespace {
 
-// Recorded altitudes are feet, written as metres times this factor.
-constexpr double kFeetPerMetre = 3.28;
-
 void ClampPosition(int32_t slot) {
-    if (frame_position[slot] < 1) {
-        frame_position[slot] = 1;
-        record_index[slot] = 0;
-    } else if (frame_position[slot] > last_frame[slot]) {
-        frame_position[slot] = last_frame[slot];
-        record_index[slot] = last_frame[slot];
+    if (slots[slot].frame_position < 1) {
+        slots[slot].frame_position = 1;
+        slots[slot].record_index = 0;
+    } else if (slots[slot].frame_position > slots[slot].last_frame) {
+        slots[slot].frame_position = slots[slot].last_frame;
+        slots[slot].record_index = slots[slot].last_frame;
     }
 }
 
-void TakePosition(const FrameRecord &record, int32_t version) {
+void TakePosition(CurrentFrame &current_frame, const FrameRecord &record, int32_t version) {
     if (version >= 3) {
         current_frame.latitude = record.latitude;
         current_frame.longitude = record.longitude;
@@ -43,13 +36,13 @@ void TakePosition(const FrameRecord &record, int32_t version) {
     }
 }
 
-void TakeAttitude(const FrameRecord &record) {
+void TakeAttitude(CurrentFrame &current_frame, const FrameRecord &record) {
     current_frame.pitch = record.pitch;
     current_frame.roll = record.roll;
     current_frame.heading = record.heading;
 }
 
-void TakeGearControlsAndLights(const FrameRecord &record) {
+void TakeGearControlsAndLights(CurrentFrame &current_frame, const FrameRecord &record) {
     std::copy(std::begin(record.landing_gear), std::end(record.landing_gear), current_frame.landing_gear);
     current_frame.flaps = record.flaps;
     current_frame.speedbrake = record.speedbrake;
@@ -63,7 +56,7 @@ void TakeGearControlsAndLights(const FrameRecord &record) {
     current_frame.strobe_lights = record.strobe_lights;
 }
 
-void TakeNeighbour(const FrameRecord &record) {
+void TakeNeighbour(NeighbourFrame &neighbour_frame, const FrameRecord &record) {
     neighbour_frame.local_x = record.local_x;
     neighbour_frame.local_y = record.local_y;
     neighbour_frame.local_z = record.local_z;
@@ -79,7 +72,10 @@ float WrapDifference(double difference) {
     return static_cast<float>(difference);
 }
 
-void ComputeDeltas() {
+void ComputeDeltas(TrackSlot &s) {
+    const CurrentFrame &current_frame = s.current_frame;
+    const NeighbourFrame &neighbour_frame = s.neighbour_frame;
+    FrameDelta &frame_delta = s.frame_delta;
     frame_delta.delta_x = neighbour_frame.local_x - current_frame.local_x;
     frame_delta.delta_y = neighbour_frame.local_y - current_frame.local_y;
     frame_delta.delta_z = neighbour_frame.local_z - current_frame.local_z;
@@ -91,15 +87,16 @@ void ComputeDeltas() {
 }  // namespace
 
 void PrepareFrame(int32_t slot) {
-    const std::vector<FrameRecord> &records = track_records[slot];
+    TrackSlot &s = slots[slot];
+    const std::vector<FrameRecord> &records = s.track_records;
     if (records.empty()) return;
     const int32_t last_record = static_cast<int32_t>(records.size()) - 1;
 
     ClampPosition(slot);
-    int32_t r = std::clamp(record_index[slot], 0, last_record);
-    TakePosition(records[r], track_version[slot]);
-    TakeAttitude(records[r]);
-    current_frame.elapsed_time = records[r].elapsed_time;
+    int32_t r = std::clamp(slots[slot].record_index, 0, last_record);
+    TakePosition(s.current_frame, records[r], s.track_version);
+    TakeAttitude(s.current_frame, records[r]);
+    s.current_frame.elapsed_time = records[r].elapsed_time;
 
     const bool extrapolating = settings.Extrapolation != 0;
     if (extrapolating) {
@@ -108,31 +105,31 @@ void PrepareFrame(int32_t slot) {
         if (forward) {
             if (r < last_record) neighbour = r + 1;
         } else {
-            if (record_index[slot] < 1 && last_record >= 1) {
-                record_index[slot] = 1;
+            if (slots[slot].record_index < 1 && last_record >= 1) {
+                slots[slot].record_index = 1;
                 r = 1;
             }
             if (r >= 1) neighbour = r - 1;
         }
-        TakeNeighbour(records[neighbour]);
-        TakeAttitude(records[r]);
+        TakeNeighbour(s.neighbour_frame, records[neighbour]);
+        TakeAttitude(s.current_frame, records[r]);
     }
-    TakeGearControlsAndLights(records[r]);
+    TakeGearControlsAndLights(s.current_frame, records[r]);
 
-    if (r >= last_frame[slot]) {
-        frame_position[slot] = last_frame[slot];
-        record_index[slot] = last_frame[slot];
+    if (r >= slots[slot].last_frame) {
+        slots[slot].frame_position = slots[slot].last_frame;
+        slots[slot].record_index = slots[slot].last_frame;
     }
-    if (extrapolating) ComputeDeltas();
-    ShowPreparedSlot(slot);
+    if (extrapolating) ComputeDeltas(s);
+    NotePrepared(slot);
 }
 
 void PrepareFrames(int32_t slot) {
     if (slot >= 1) {
-        if (loaded[slot]) PrepareFrame(slot);
+        if (slots[slot].loaded) PrepareFrame(slot);
         return;
     }
     for (int32_t s = 1; s < CoveredSlotsEnd(); ++s) {
-        if (loaded[s]) PrepareFrame(s);
+        if (slots[s].loaded) PrepareFrame(s);
     }
 }

@@ -6,20 +6,15 @@
 
 #include "config/number_text.h"
 #include "config/settings.h"
-#include "playback/extrapolation.h"
 #include "playback/frame.h"
 #include "playback/track_table.h"
-#include "ui/control_panel_displays.h"
-#include "ui/file_dialog.h"
-#include "ui/message_box.h"
 
 int32_t stop_requested = 0;
+int32_t time_multiplier = kInitialTimeMultiplier;
 
 namespace {
 
 constexpr float kStoppedInterval = 1.0f;
-// What the settings put in place of a frame rate of 0.
-constexpr float kDefaultFrameRate = 25.0f;
 
 }  // namespace
 
@@ -31,21 +26,21 @@ float TickInterval(float frame_rate) {
 }
 
 void StepSlot(int32_t slot) {
-    const int32_t step = TimeMultiplier();
+    const int32_t step = time_multiplier;
     if (forward) {
         AddFramePosition(slot, step);
         AddRecordIndex(slot, step);
-        if (loop[slot] && record_index[slot] >= mark_out[slot]) {
-            SetFramePosition(slot, mark_in[slot]);
-            SetRecordIndex(slot, mark_in[slot]);
+        if (slots[slot].loop && slots[slot].record_index >= slots[slot].mark_out) {
+            SetFramePosition(slot, slots[slot].mark_in);
+            SetRecordIndex(slot, slots[slot].mark_in);
         }
     } else {
         const int32_t back = Negated(step);
         AddFramePosition(slot, back);
         AddRecordIndex(slot, back);
-        if (loop[slot] && record_index[slot] <= mark_in[slot]) {
-            SetFramePosition(slot, mark_out[slot]);
-            SetRecordIndex(slot, mark_out[slot]);
+        if (slots[slot].loop && slots[slot].record_index <= slots[slot].mark_in) {
+            SetFramePosition(slot, slots[slot].mark_out);
+            SetRecordIndex(slot, slots[slot].mark_out);
         }
     }
     PrepareFrames(slot);
@@ -53,18 +48,15 @@ void StepSlot(int32_t slot) {
     if (stop_requested) playing = 0;
 }
 
-float PlaybackClock(float, float, int, void *) {
-    CloseAnsweredMessageBox();
-    CloseRequestedFileDialog();
+float PlaybackTick() {
     if (!playing) return kStoppedInterval;
 
     if (selected_slot >= 1) {
-        if (loaded[selected_slot]) StepSlot(selected_slot);
+        if (slots[selected_slot].loaded) StepSlot(selected_slot);
     } else {
         for (int32_t s = 1; s < CoveredSlotsEnd(); ++s) {
-            if (loaded[s]) StepSlot(s);
+            if (slots[s].loaded) StepSlot(s);
         }
     }
-    NoteClockTick();
     return TickInterval(settings.FrameRate);
 }

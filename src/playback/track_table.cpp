@@ -3,20 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "config/plugin_state.h"
+#include "playback/datarefs.h"
 #include "sets/set_file.h"
-#include "shell/datarefs.h"
-#include "shell/plugin_state.h"
 
-int32_t frame_position[kSlotArraySize];
-int32_t record_index[kSlotArraySize];
-int32_t mark_in[kSlotArraySize];
-int32_t mark_out[kSlotArraySize];
-int32_t last_frame[kSlotArraySize];
-int32_t loaded[kSlotArraySize];
-int32_t loop[kSlotArraySize];
-FileHeader track_header[kSlotArraySize];
-std::vector<FrameRecord> track_records[kSlotArraySize];
-int32_t track_version[kSlotArraySize];
+TrackSlot slots[kSlotArraySize];
 
 int32_t selected_slot = 1;
 int32_t playing = 0;
@@ -49,33 +40,33 @@ int32_t CoveredSlotsEnd() {
 }
 
 void SetFramePosition(int32_t slot, int32_t value) {
-    ForSlots(slot, [value](int32_t s) { frame_position[s] = value; });
+    ForSlots(slot, [value](int32_t s) { slots[s].frame_position = value; });
 }
 
 void AddFramePosition(int32_t slot, int32_t amount) {
-    ForSlots(slot, [amount](int32_t s) { frame_position[s] = SaturatingAdd(frame_position[s], amount); });
+    ForSlots(slot, [amount](int32_t s) { slots[s].frame_position = SaturatingAdd(slots[s].frame_position, amount); });
 }
 
 void SetRecordIndex(int32_t slot, int32_t value) {
-    ForSlots(slot, [value](int32_t s) { record_index[s] = value; });
+    ForSlots(slot, [value](int32_t s) { slots[s].record_index = value; });
 }
 
 void AddRecordIndex(int32_t slot, int32_t amount) {
-    ForSlots(slot, [amount](int32_t s) { record_index[s] = SaturatingAdd(record_index[s], amount); });
+    ForSlots(slot, [amount](int32_t s) { slots[s].record_index = SaturatingAdd(slots[s].record_index, amount); });
 }
 
 void SetMarkIn(int32_t slot, int32_t value) {
-    ForSlots(slot, [value](int32_t s) { mark_in[s] = value; });
+    ForSlots(slot, [value](int32_t s) { slots[s].mark_in = value; });
 }
 
 void SetMarkOut(int32_t slot, int32_t value) {
-    ForSlots(slot, [value](int32_t s) { mark_out[s] = value; });
+    ForSlots(slot, [value](int32_t s) { slots[s].mark_out = value; });
 }
 
 int32_t GetLastFrame(int32_t slot) {
-    if (slot >= 1) return last_frame[slot];
+    if (slot >= 1) return slots[slot].last_frame;
     int32_t longest = 0;
-    ForSlots(slot, [&longest](int32_t s) { longest = std::max(longest, last_frame[s]); });
+    ForSlots(slot, [&longest](int32_t s) { longest = std::max(longest, slots[s].last_frame); });
     return longest;
 }
 
@@ -91,9 +82,9 @@ int32_t LongestLoadedSlot() {
     int32_t best_slot = 0;
     int32_t best_length = 0;
     for (int32_t s = 1; s < slot_count; ++s) {
-        if (SetEntryInUse(s) && last_frame[s] > best_length) {
+        if (SetEntryInUse(s) && slots[s].last_frame > best_length) {
             best_slot = s;
-            best_length = last_frame[s];
+            best_length = slots[s].last_frame;
         }
     }
     return best_slot;
@@ -110,14 +101,14 @@ int32_t Percentage(int32_t position, int32_t last) {
     return static_cast<int32_t>(ratio * 100.0);
 }
 
-int32_t ProgressPercentage(int32_t slot) { return Percentage(frame_position[slot], last_frame[slot]); }
+int32_t ProgressPercentage(int32_t slot) { return Percentage(slots[slot].frame_position, slots[slot].last_frame); }
 
 void ResetPlaybackState() {
     playing = 0;
     forward = 1;
-    loaded[0] = 1;
+    slots[0].loaded = 1;
 }
 
 void ReleaseAllTrackRecords() {
-    for (auto &records : track_records) records = {};
+    for (TrackSlot &slot : slots) slot.track_records = {};
 }

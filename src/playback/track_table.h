@@ -5,27 +5,48 @@
 #include <cstdint>
 #include <vector>
 
+#include "playback/frame.h"
 #include "tracks/track_format.h"
 
 inline constexpr int kSlotArraySize = 20;
+inline constexpr int kSlotNameSize = 255;
+inline constexpr int kSlotPathSize = 256;
 
-// frame_position and record_index move together; they are one apart after the lower clamp of
-// frame preparation (position 1, index 0).
-extern int32_t frame_position[kSlotArraySize];
-extern int32_t record_index[kSlotArraySize];
-extern int32_t mark_in[kSlotArraySize];
-extern int32_t mark_out[kSlotArraySize];
-// Index of the last record of the loaded track (records - 1).
-extern int32_t last_frame[kSlotArraySize];
-// The slot takes part in playback and output.
-extern int32_t loaded[kSlotArraySize];
-extern int32_t loop[kSlotArraySize];
-extern FileHeader track_header[kSlotArraySize];
-// The loaded track's records. A load builds the new vector completely and then move-assigns it,
-// which releases the previous track's records; "Quit" empties every slot.
-extern std::vector<FrameRecord> track_records[kSlotArraySize];
-// The header's file_version (1, 2 or 3).
-extern int32_t track_version[kSlotArraySize];
+// Everything one slot holds. A new field is cleared by ClearSlot's assignment and by the
+// fixtures' reset without being named there.
+struct TrackSlot {
+    // frame_position and record_index move together; they are one apart after the lower clamp
+    // of frame preparation (position 1, index 0).
+    int32_t frame_position;
+    int32_t record_index;
+    int32_t mark_in;
+    int32_t mark_out;
+    // Index of the last record of the loaded track (records - 1).
+    int32_t last_frame;
+    // The slot takes part in playback and output.
+    int32_t loaded;
+    int32_t loop;
+    FileHeader track_header;
+    // The loaded track's records. A load builds the new vector completely and then move-assigns
+    // it, which releases the previous track's records; "Quit" empties every slot.
+    std::vector<FrameRecord> track_records;
+    // The header's file_version (1, 2 or 3).
+    int32_t track_version;
+    // The track file name as passed to the loader, relative to the plug-in folder.
+    char slot_track_name[kSlotNameSize];
+    // Full path of the aircraft model file.
+    char slot_aircraft_path[kSlotPathSize];
+    // The file name part of the model path.
+    char slot_aircraft_name[kSlotNameSize];
+    // The values prepared from the slot's record and written to its aircraft (moved on by
+    // extrapolation between ticks), the neighbouring record and the differences to it.
+    CurrentFrame current_frame;
+    NeighbourFrame neighbour_frame;
+    FrameDelta frame_delta;
+};
+
+// Indexed by slot number; slot 0's entry exists but the all-slots operations never touch it.
+extern TrackSlot slots[kSlotArraySize];
 
 // The slot chosen in the control panel; 0 = all slots.
 extern int32_t selected_slot;
@@ -57,7 +78,7 @@ void RefreshAircraftCount();
 int32_t Percentage(int32_t position, int32_t last);
 // The slot's frame_position against its last_frame.
 int32_t ProgressPercentage(int32_t slot);
-// Start-up values: playing 0, forward 1, loaded[0] 1.
+// Start-up values: playing 0, forward 1, loaded of slot 0 set.
 void ResetPlaybackState();
 // Drops the records of every slot ("Quit").
 void ReleaseAllTrackRecords();

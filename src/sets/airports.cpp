@@ -11,10 +11,10 @@
 
 #include "config/bounded_text.h"
 #include "config/log.h"
+#include "config/plugin_state.h"
 #include "config/settings.h"
 #include "platform/files.h"
-#include "shell/datarefs.h"
-#include "shell/plugin_state.h"
+#include "playback/datarefs.h"
 
 char airport_filter_list[kAirportFilterCapacity][kAirportTextSize] = {};
 int32_t airport_filter_count = 0;

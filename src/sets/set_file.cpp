@@ -9,22 +9,20 @@
 
 #include "config/bounded_text.h"
 #include "config/log.h"
+#include "config/messages.h"
+#include "config/plugin_state.h"
 #include "platform/files.h"
 #include "playback/frame.h"
+#include "playback/slot_actions.h"
 #include "playback/track_table.h"
-#include "shell/plugin_state.h"
+#include "playback/window_changes.h"
 #include "tracks/track_loader.h"
-#include "ui/control_panel_actions.h"
-#include "ui/control_panel_displays.h"
-#include "ui/message_box.h"
-#include "ui/multi_track_panel.h"
 
 SetEntry set_table[kSetEntryCount];
 char last_loaded_set[kLastLoadedSetSize];
 
 namespace {
 
-constexpr const char *kErrorTitle = "Volantra Plugin Error";
 using SetTable = std::array<SetEntry, kSetEntryCount>;
 
 enum class SetReadStatus { kRead, kCannotOpen, kReadFailed };
@@ -59,7 +57,7 @@ const char *CallerPrefix(SetCaller caller) {
 // A start frame past the end lands one before the last frame.
 int32_t StartFrame(const SetEntry &entry, int32_t slot) {
     if (entry.offset < 1) return 1;
-    if (entry.offset > last_frame[slot]) return last_frame[slot] - 1;
+    if (entry.offset > slots[slot].last_frame) return slots[slot].last_frame - 1;
     return entry.offset;
 }
 
@@ -71,12 +69,11 @@ void ApplyEntry(SetCaller caller, int32_t slot) {
     std::snprintf(line, sizeof line, "%s :: Aircraft = (%d) %s :: Offset = %d", CallerPrefix(caller), slot,
                   entry.track_name, start);
     LogAtLevel(line, 3);
-    loaded[slot] = entry.loaded;
-    mark_in[slot] = entry.mark_in;
-    mark_out[slot] = entry.mark_out;
-    loop[slot] = entry.loop;
-    ShowRowFlags(slot);
-    ShowRowMarks(slot);
+    slots[slot].loaded = entry.loaded;
+    slots[slot].mark_in = entry.mark_in;
+    slots[slot].mark_out = entry.mark_out;
+    slots[slot].loop = entry.loop;
+    NoteSlotStates();
     SetRecordIndex(slot, start);
     SetFramePosition(slot, start);
     if (caller != SetCaller::LoadSetFile) {
@@ -90,6 +87,17 @@ void ApplyEntry(SetCaller caller, int32_t slot) {
 
 void ZeroSetTable() {
     std::memset(set_table, 0, sizeof set_table);
+}
+
+void ClearSetEntry(int32_t slot) {
+    SetEntry &entry = set_table[slot];
+    entry.in_use = 0;
+    entry.track_name[0] = '\0';
+    entry.offset = 0;
+    entry.loaded = 0;
+    entry.mark_in = 0;
+    entry.mark_out = 0;
+    entry.loop = 0;
 }
 
 bool SetEntryInUse(int32_t slot) {
@@ -110,10 +118,10 @@ int32_t LoadSetFile(const char *path) {
     SetTable table;
     switch (ReadSetTable(path, table)) {
     case SetReadStatus::kCannotOpen:
-        ShowMessageBox(kErrorTitle, "Unable to Load Set File", "Check that Volantra directory exists");
+        ReportMessage(kErrorTitle, "Unable to Load Set File", "Check that Volantra directory exists");
         return 0;
     case SetReadStatus::kReadFailed:
-        ShowMessageBox(kErrorTitle, "Unable to Load Set File", "File may be corrupt");
+        ReportMessage(kErrorTitle, "Unable to Load Set File", "File may be corrupt");
         return 0;
     case SetReadStatus::kRead: break;
     }
@@ -145,26 +153,26 @@ void SaveSetFile(const char *path) {
     // Always 19 entries, whatever slot_count is: slots beyond it are saved as not loaded.
     for (int32_t s = 1; s < kSetEntryCount; ++s) {
         SetEntry &entry = table[s];
-        if (loaded[s] != 0) {
-            entry.offset = frame_position[s];
-            entry.mark_in = mark_in[s];
-            entry.mark_out = mark_out[s];
+        if (slots[s].loaded != 0) {
+            entry.offset = slots[s].frame_position;
+            entry.mark_in = slots[s].mark_in;
+            entry.mark_out = slots[s].mark_out;
             entry.in_use = 1;
-            entry.loop = loop[s];
+            entry.loop = slots[s].loop;
         }
-        entry.loaded = loaded[s];
+        entry.loaded = slots[s].loaded;
     }
     const std::array<std::span<const std::byte>, 1> parts = {std::as_bytes(std::span(table))};
     if (!ReplaceFileContents(path, parts)) {
-        ShowMessageBox(kErrorTitle, "Unable to create Set File.", "Check that Volantra directory exists");
+        ReportMessage(kErrorTitle, "Unable to create Set File.", "Check that Volantra directory exists");
         return;
     }
     char line[512];
     std::snprintf(line, sizeof line, "Create Set File :: Set Created :- %s", path);
     LogAtLevel(line, 3);
     for (int32_t s = 1; s < kSetEntryCount; ++s) {
-        if (loaded[s] == 0) continue;
-        std::snprintf(line, sizeof line, "Create Set File :: Aircraft = (%d) :: Offset = %d ***", s, frame_position[s]);
+        if (slots[s].loaded == 0) continue;
+        std::snprintf(line, sizeof line, "Create Set File :: Aircraft = (%d) :: Offset = %d ***", s, slots[s].frame_position);
         LogAtLevel(line, 3);
     }
     StoreTable(table);
@@ -177,9 +185,7 @@ void ApplySetTable(SetCaller caller) {
             ApplyEntry(caller, s);
             continue;
         }
-        loaded[s] = 0;
-        EnableTransportControls(0);
-        EnableRowControls(s, 0);
-        ShowRowFlags(s);
+        slots[s].loaded = 0;
+        NoteSlotStates();
     }
 }

@@ -36,6 +36,9 @@ extern char last_loaded_set[kLastLoadedSetSize];
 enum class SetCaller { AutoStart, AutoLoad, LoadSetFile };
 
 void ZeroSetTable();
+// The entry no longer names a track: its flags, offset and marks 0, its name empty; the
+// bytes after the name's first and the reserved bytes stay as they were.
+void ClearSetEntry(int32_t slot);
 // The entry names a track: in_use set and a non-empty name terminated inside its buffer.
 bool SetEntryInUse(int32_t slot);
 // 1 when the file was read into the set table; 0 (with a message box) when it cannot be opened.

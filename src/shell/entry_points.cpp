@@ -8,16 +8,18 @@
 #include <cstdio>
 
 #include "config/log.h"
+#include "config/messages.h"
+#include "config/plugin_state.h"
 #include "config/settings.h"
+#include "playback/datarefs.h"
 #include "playback/extrapolation.h"
 #include "playback/playback_clock.h"
 #include "playback/track_table.h"
 #include "sets/airports.h"
-#include "sets/auto_modes.h"
 #include "sets/set_file.h"
-#include "shell/datarefs.h"
+#include "shell/auto_modes.h"
+#include "shell/callbacks.h"
 #include "shell/plugin_menu.h"
-#include "shell/plugin_state.h"
 #include "shell/plugin_windows.h"
 #include "ui/control_panel.h"
 #include "ui/file_dialog.h"
@@ -69,6 +71,7 @@ PLUGIN_API int XPluginStart(char *name, char *signature, char *description) {
     Answer(name, "Volantra");
     Answer(signature, "corvelstrand.projects.volantra");
     Answer(description, "A plug-in that displays traffic.");
+    SetMessageHandler(ShowMessageBox);
     StartLog();
     LogTitleLine();
     SetDefaultSettings();
@@ -103,6 +106,7 @@ PLUGIN_API void XPluginStop() {
     DestroyFileDialog();
     CloseMessageBox();
     DestroyPluginMenu();
+    SetMessageHandler(nullptr);
 }
 
 PLUGIN_API int XPluginEnable() { return 1; }

@@ -5,18 +5,19 @@
 
 #include <cstring>
 
+#include "config/plugin_state.h"
 #include "config/settings.h"
+#include "playback/datarefs.h"
 #include "playback/gear_layout.h"
+#include "playback/slot_actions.h"
 #include "playback/track_table.h"
 #include "sets/airports.h"
 #include "sets/set_file.h"
-#include "shell/datarefs.h"
-#include "shell/plugin_state.h"
 #include "shell/plugin_windows.h"
-#include "ui/control_panel_actions.h"
 #include "ui/control_panel_displays.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
+#include "ui/window_refresh.h"
 
 XPLMMenuID plugin_menu = nullptr;
 uint8_t multi_track_shown = 0;
@@ -52,8 +53,8 @@ void BuildAllWindows() {
     windows_built = 1;
     ResetShownFlags();
     for (int32_t slot = 0; slot < kSlotArraySize; ++slot) {
-        mark_in[slot] = 0;
-        mark_out[slot] = 0;
+        slots[slot].mark_in = 0;
+        slots[slot].mark_out = 0;
     }
     ResetControlPanelMarks();
 }
@@ -91,6 +92,7 @@ void Quit() {
     ClearAllSlots();
     ZeroSetTable();
     ReleaseAllTrackRecords();
+    RefreshWindows();
     ClearPlanePathOverride();
     XPLMReleasePlanes();
     HideAllPluginWindows();

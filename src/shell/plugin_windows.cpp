@@ -4,8 +4,8 @@
 
 #include <initializer_list>
 
-#include "sets/airport_window.h"
 #include "shell/plugin_menu.h"
+#include "ui/airport_window.h"
 #include "ui/control_panel.h"
 #include "ui/flight_data_window.h"
 #include "ui/multi_track_panel.h"

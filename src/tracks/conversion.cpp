@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.28;
 constexpr int kOutputPathSize = 512;
 
 bool IsSeparator(char c) {

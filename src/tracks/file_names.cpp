@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "config/log.h"
-#include "ui/message_box.h"
+#include "config/messages.h"
 
 namespace {
 
@@ -40,11 +40,11 @@ bool AcceptRelativeName(const char *name, size_t max_length) {
     if (problem == NameProblem::kTooLong) {
         std::snprintf(line, sizeof line, "File name too long :: %.*s", shown, name);
         LogAtLevel(line, 1);
-        ShowMessageBox("Volantra Plugin Error", "File Name Too Long", "Check Log file for details");
+        ReportMessage(kErrorTitle, "File Name Too Long", "Check Log file for details");
     } else {
         std::snprintf(line, sizeof line, "File name outside the Volantra folder :: %.*s", shown, name);
         LogAtLevel(line, 1);
-        ShowMessageBox("Volantra Plugin Error", "Invalid File Name", "Check Log file for details");
+        ReportMessage(kErrorTitle, "Invalid File Name", "Check Log file for details");
     }
     return false;
 }
@@ -55,6 +55,6 @@ bool BuildFolderPath(const char *folder, const char *name, char *out, size_t out
     char line[512];
     std::snprintf(line, sizeof line, "Path too long :: %.400s", name);
     LogAtLevel(line, 1);
-    ShowMessageBox("Volantra Plugin Error", "File Name Too Long", "Check Log file for details");
+    ReportMessage(kErrorTitle, "File Name Too Long", "Check Log file for details");
     return false;
 }

@@ -9,6 +9,8 @@ inline constexpr int32_t kHeaderSize = 280;
 inline constexpr int32_t kRecordSize = 144;
 inline constexpr int32_t kVersion1RecordSize = 132;
 inline constexpr int32_t kAircraftPathSize = 256;
+// Recorded altitudes are feet: metres times this factor (not 3.2808).
+inline constexpr double kFeetPerMetre = 3.28;
 
 struct FileHeader {
     int32_t header_size;   // written by the converters, never consulted

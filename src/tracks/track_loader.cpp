@@ -8,32 +8,25 @@
 
 #include "config/bounded_text.h"
 #include "config/log.h"
+#include "config/messages.h"
+#include "config/plugin_state.h"
 #include "config/settings.h"
 #include "platform/files.h"
 #include "playback/frame.h"
+#include "playback/window_changes.h"
 #include "sets/set_file.h"
-#include "shell/plugin_state.h"
 #include "tracks/conversion.h"
 #include "tracks/file_names.h"
 #include "tracks/track_file.h"
-#include "ui/control_panel_displays.h"
-#include "ui/file_dialog.h"
-#include "ui/message_box.h"
-#include "ui/multi_track_panel.h"
 
-char slot_track_name[kSlotArraySize][kSlotNameSize];
-char slot_aircraft_path[kSlotArraySize][kSlotPathSize];
-char slot_aircraft_name[kSlotArraySize][kSlotNameSize];
 int32_t track_file_loaded = 0;
 
 namespace {
 
 constexpr int kPathSize = 512;
-constexpr const char *kErrorTitle = "Volantra Plugin Error";
 
 // Entry s points at slot s's model path once slot s was loaded; entry 0 stays empty.
 char *aircraft_path_table[kSlotArraySize + 1];
-char file_caption_text[kPathSize];
 
 bool IsTrackSlot(int32_t slot) {
     return slot >= 1 && slot < slot_count && slot < kSlotArraySize;
@@ -61,12 +54,12 @@ bool ReportUnreadable(TrackFileStatus status) {
     switch (status) {
     case TrackFileStatus::kRead: return false;
     case TrackFileStatus::kCannotOpen:
-        ShowMessageBox(kErrorTitle, "Unable to Load Data File", "Check that Volantra directory exists");
+        ReportMessage(kErrorTitle, "Unable to Load Data File", "Check that Volantra directory exists");
         break;
-    case TrackFileStatus::kTooShort: ShowMessageBox(kErrorTitle, "Data File Too Short", "File may be corrupt"); break;
-    case TrackFileStatus::kTooLarge: ShowMessageBox(kErrorTitle, "Data File Too Large", "File may be corrupt"); break;
+    case TrackFileStatus::kTooShort: ReportMessage(kErrorTitle, "Data File Too Short", "File may be corrupt"); break;
+    case TrackFileStatus::kTooLarge: ReportMessage(kErrorTitle, "Data File Too Large", "File may be corrupt"); break;
     case TrackFileStatus::kReadFailed:
-        ShowMessageBox(kErrorTitle, "Unable to Load Data File", "File may be corrupt");
+        ReportMessage(kErrorTitle, "Unable to Load Data File", "File may be corrupt");
         break;
     }
     return true;
@@ -76,7 +69,7 @@ bool ReportUnreadable(TrackFileStatus status) {
 bool ConvertOldVersions(const char *path) {
     if (ReadTrackFileVersion(path) == 1) {
         if (ConvertVersion1To2(path) == 0) {
-            ShowMessageBox("Volantra Plugin Info", "vld file failed to convert to new format", "File may be corrupt");
+            ReportMessage(kInfoTitle, "vld file failed to convert to new format", "File may be corrupt");
             LogPath("%s did not convert, file may be corrupt", path);
             // Its records are still 132 bytes long: reading them as 144 would garble them.
             return false;
@@ -86,35 +79,21 @@ bool ConvertOldVersions(const char *path) {
     if (ReadTrackFileVersion(path) == 2 &&
         ConvertVersion2To3(path, settings.ConversionOverwritesExistingFile) == Version3Conversion::kWriteFailed) {
         // The version 2 file is intact and still plays.
-        ShowMessageBox(kErrorTitle, "Unable to write converted Data File", "Check Log file for details");
+        ReportMessage(kErrorTitle, "Unable to write converted Data File", "Check Log file for details");
         LogPath("%s could not be written as version 3", path);
     }
     return true;
 }
 
-void RefreshDisplays(int32_t slot, const char *relative_model_path) {
-    ShowSlotMarks(slot);
-    ShowPageProgress();
-    ShowSlotLoaded(slot);
+void TakeNames(int32_t slot, const char *relative_model_path) {
     char copy[kSlotPathSize];
     CopyBounded(copy, relative_model_path);
-    CopyBounded(slot_aircraft_name[slot], XPLMExtractFileAndPath(copy));
-    std::snprintf(file_caption_text, sizeof file_caption_text, "%s (%s)", slot_track_name[slot],
-                  slot_aircraft_name[slot]);
-    ShowTrackCaption(slot, file_caption_text);
-    CopyBounded(set_table[slot].track_name, slot_track_name[slot]);
-    EnableLoadFileButton(1);
-    EnableTransportControls(loaded[slot]);
-    EnableRowControls(slot, loaded[slot]);
+    CopyBounded(slots[slot].slot_aircraft_name, XPLMExtractFileAndPath(copy));
+    CopyBounded(set_table[slot].track_name, slots[slot].slot_track_name);
+    NoteSlotStates();
 }
 
 }  // namespace
-
-void ClearSlotNames(int32_t slot) {
-    if (slot < 0 || slot >= kSlotArraySize) return;
-    slot_track_name[slot][0] = '\0';
-    slot_aircraft_name[slot][0] = '\0';
-}
 
 void NormaliseSeparators(char *path) {
     const char separator = XPLMGetDirectorySeparator()[0];
@@ -136,7 +115,7 @@ int32_t ReadTrackFile(const char *path, int32_t slot) {
     TrackData data;
     if (ReportUnreadable(ReadTrackData(path, kRecordSize, data))) return 0;
     if (data.records.empty()) {
-        ShowMessageBox(kErrorTitle, "Data File Holds No Frame Records", "File may be corrupt");
+        ReportMessage(kErrorTitle, "Data File Holds No Frame Records", "File may be corrupt");
         return 0;
     }
     char relative[kSlotPathSize];
@@ -144,13 +123,13 @@ int32_t ReadTrackFile(const char *path, int32_t slot) {
     if (!BuildModelPath(data.header, relative, full)) return 0;
 
     const auto count = static_cast<int32_t>(data.records.size());
-    track_header[slot] = data.header;
-    track_records[slot] = std::move(data.records);
-    last_frame[slot] = count - 1;
+    slots[slot].track_header = data.header;
+    slots[slot].track_records = std::move(data.records);
+    slots[slot].last_frame = count - 1;
     SetMarkIn(slot, 1);
     SetMarkOut(slot, count - 1);
-    track_version[slot] = track_header[slot].file_version;
-    loaded[slot] = 1;
+    slots[slot].track_version = slots[slot].track_header.file_version;
+    slots[slot].loaded = 1;
     PrepareFrames(slot);
     track_file_loaded = 1;
     return 1;
@@ -158,12 +137,6 @@ int32_t ReadTrackFile(const char *path, int32_t slot) {
 
 int32_t LoadTrackIntoSlot(const char *name, int32_t slot) {
     if (!IsTrackSlot(slot)) return 0;
-    char dialog_name[kTrackNameSize];
-    if (name == nullptr || name[0] == '\0') {
-        ReadFileDialogName(dialog_name, sizeof dialog_name);
-        CopyBounded(set_table[slot].track_name, dialog_name);
-        name = dialog_name;
-    }
     if (!AcceptRelativeName(name, kMaxTrackNameLength)) return 0;
     char path[kPathSize];
     if (!BuildFolderPath(plugin_folder_path, name, path, sizeof path)) return 0;
@@ -171,20 +144,18 @@ int32_t LoadTrackIntoSlot(const char *name, int32_t slot) {
     if (ReadTrackFile(path, slot) == 0) return 0;
 
     char relative[kSlotPathSize];
-    BuildModelPath(track_header[slot], relative, slot_aircraft_path[slot]);
-    CopyBounded(slot_track_name[slot], name);
+    BuildModelPath(slots[slot].track_header, relative, slots[slot].slot_aircraft_path);
+    CopyBounded(slots[slot].slot_track_name, name);
     RefreshAircraftCount();
-    aircraft_path_table[slot] = slot_aircraft_path[slot];
+    aircraft_path_table[slot] = slots[slot].slot_aircraft_path;
 
-    FILE *model = OpenRegularFile(slot_aircraft_path[slot], "r");
+    FILE *model = OpenRegularFile(slots[slot].slot_aircraft_path, "r");
     if (model == nullptr) {
         LogAtLevel("Aircraft Not Found", 1);
-        LogAtLevel(slot_aircraft_path[slot], 1);
-        ShowMessageBox(kErrorTitle, "Aircraft Not Found", "Check Log file for details");
-        loaded[slot] = 0;
-        EnableTransportControls(0);
-        EnableRowControls(slot, 0);
-        ShowSlotLoaded(slot);
+        LogAtLevel(slots[slot].slot_aircraft_path, 1);
+        ReportMessage(kErrorTitle, "Aircraft Not Found", "Check Log file for details");
+        slots[slot].loaded = 0;
+        NoteSlotStates();
         return 0;
     }
     std::fclose(model);
@@ -192,11 +163,11 @@ int32_t LoadTrackIntoSlot(const char *name, int32_t slot) {
     if (XPLMAcquirePlanes(aircraft_path_table, nullptr, nullptr) != 0) {
         char line[kPathSize + 64];
         std::snprintf(line, sizeof line, "Load Data File :: Aircraft Index = %d, AircraftPath = %s", slot,
-                      slot_aircraft_path[slot]);
+                      slots[slot].slot_aircraft_path);
         LogAtLevel(line, 3);
-        if (AircraftModelDiffers(slot, slot_aircraft_path[slot]) != 0)
-            XPLMSetAircraftModel(slot, slot_aircraft_path[slot]);
+        if (AircraftModelDiffers(slot, slots[slot].slot_aircraft_path) != 0)
+            XPLMSetAircraftModel(slot, slots[slot].slot_aircraft_path);
     }
-    RefreshDisplays(slot, relative);
+    TakeNames(slot, relative);
     return 1;
 }

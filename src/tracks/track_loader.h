@@ -4,28 +4,18 @@
 
 #include "playback/track_table.h"
 
-inline constexpr int kSlotNameSize = 255;
-inline constexpr int kSlotPathSize = 256;
 // Longest track name the loader takes.
 inline constexpr int kMaxTrackNameLength = 254;
 
-// Per slot: the track file name as passed to the loader, relative to the plug-in folder.
-extern char slot_track_name[kSlotArraySize][kSlotNameSize];
-// Per slot: full path of the aircraft model file.
-extern char slot_aircraft_path[kSlotArraySize][kSlotPathSize];
-// Per slot: the file name part of the model path.
-extern char slot_aircraft_name[kSlotArraySize][kSlotNameSize];
 // Set by the first successful read of a track file, never cleared.
 extern int32_t track_file_loaded;
 
-// Converts an old file, reads it into the slot, sets the slot's aircraft model and refreshes
-// the windows. An empty name takes the file dialog's name. 1 when track and model are loaded.
+// Converts an old file, reads it into the slot and sets the slot's aircraft model; name is
+// relative to the plug-in folder. 1 when track and model are loaded.
 int32_t LoadTrackIntoSlot(const char *name, int32_t slot);
 // Reads the whole file into the slot; every check comes before the slot's previous track is
 // released, so a refused file leaves the slot as it was. 1 when read.
 int32_t ReadTrackFile(const char *path, int32_t slot);
-// Empties the slot track name and the slot aircraft name.
-void ClearSlotNames(int32_t slot);
 // 1 when the model the simulator has for the aircraft index differs from path in any byte.
 int32_t AircraftModelDiffers(int32_t aircraft_index, const char *path);
 // Every '/', '\\' and ':' that is not the host's separator becomes the host's separator.

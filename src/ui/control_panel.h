@@ -6,6 +6,8 @@
 #include <XPWidgetDefs.h>
 #include <cstdint>
 
+#include "playback/slot_actions.h"
+
 // The panel's widgets in the order they are created.
 enum ControlPanelWidget {
     kPanelWindow,
@@ -58,11 +60,6 @@ enum ControlPanelWidget {
 // Handles of the panel last built, by ControlPanelWidget; all 0 until the first build. An
 // earlier panel left hidden by "Quit" is no longer reachable through them.
 extern XPWidgetID control_panel[kControlPanelWidgetCount];
-
-// The monitor selector's choice: 0 none, 1 to 19 that slot, kMonitorLargest the slot with the
-// longest loaded track.
-inline constexpr int32_t kMonitorLargest = 20;
-extern int32_t monitored_track;
 
 inline constexpr int kItemListSize = 4096;
 // "All;1;...;9;" (before version 850) or "All;1;...;19;"

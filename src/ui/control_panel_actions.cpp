@@ -4,25 +4,28 @@
 #include <XPWidgets.h>
 
 #include "config/log.h"
+#include "config/messages.h"
 #include "config/number_text.h"
+#include "config/plugin_state.h"
 #include "config/settings.h"
 #include "playback/frame.h"
+#include "playback/playback_clock.h"
+#include "playback/slot_actions.h"
 #include "playback/track_table.h"
-#include "sets/airport_window.h"
 #include "sets/airports.h"
 #include "sets/set_file.h"
-#include "shell/plugin_state.h"
 #include "shell/plugin_windows.h"
 #include "tracks/segments.h"
 #include "tracks/track_loader.h"
+#include "ui/airport_window.h"
 #include "ui/control_panel.h"
 #include "ui/control_panel_displays.h"
-#include "ui/control_panel_steps.h"
 #include "ui/file_dialog.h"
 #include "ui/flight_data_window.h"
 #include "ui/message_box.h"
 #include "ui/multi_track_panel.h"
 #include "ui/widget_values.h"
+#include "ui/window_refresh.h"
 #include "widgets/popup_button.h"
 
 namespace {
@@ -37,7 +40,7 @@ int32_t ButtonState(XPWidgetID box) { return static_cast<int32_t>(WidgetValue(bo
 // one short of it.
 int32_t BoundedFrame(int32_t frame, int32_t slot) {
     if (frame < 1) frame = 1;
-    if (frame > last_frame[slot]) frame = last_frame[slot] - 1;
+    if (frame > slots[slot].last_frame) frame = slots[slot].last_frame - 1;
     return frame;
 }
 
@@ -60,14 +63,14 @@ void CheckBoxChanged(XPWidgetID box) {
     const int32_t state = ButtonState(box);
     const int32_t s = selected_slot;
     if (box == control_panel[kLoadedBox]) {
-        loaded[s] = state;
+        slots[s].loaded = state;
         ShowRowLoaded(s);
-        EnableTransportControls(loaded[s]);
-        if (SlotOnPageShown(s)) EnableRowControls(s, loaded[s]);
+        EnableTransportControls(slots[s].loaded);
+        if (SlotOnPageShown(s)) EnableRowControls(s, slots[s].loaded);
     } else if (box == control_panel[kAircraftNumberBox]) {
         settings.DisplayAircraftID = state;
     } else if (box == control_panel[kLoopBox]) {
-        loop[s] = state;
+        slots[s].loop = state;
         ShowRowLoop(s);
     } else if (box == control_panel[kAutoLoadBox]) {
         settings.AutoLoadSet = state;
@@ -107,12 +110,13 @@ void TransportButtonPressed(ControlPanelWidget button) {
     const int32_t s = selected_slot;
     if (button == kBeginningButton) playing = 0;
     if (!track_file_loaded) {
-        ShowNoDataMessage();
+        ReportNoData();
         return;
     }
     switch (button) {
     case kGotoButton:
         GotoDataPoint(s);
+        RefreshWindows();
         RefreshPanels();
         Log("GotoDataPoint clicked");
         break;
@@ -192,12 +196,13 @@ bool OtherButtonPressed(ControlPanelWidget button) {
         return true;
     case kClearTrackButton:
         ClearSlot(s);
+        RefreshWindows();
         Log("Clear Track Button Clicked");
         return true;
     case kClearAllButton:
         ClearAllSlots();
+        RefreshWindows();
         Log("Clear All Tracks Button Clicked");
-        RefreshPanels();
         monitored_track = 0;
         SetWidgetValue(control_panel[kMonitorSelector], PopupSelection, 0);
         ShowMonitoredTrack();
@@ -211,23 +216,16 @@ bool ButtonPressed(XPWidgetID widget) {
     for (int id = 0; id < kControlPanelWidgetCount; ++id) {
         if (control_panel[id] != widget) continue;
         const auto button = static_cast<ControlPanelWidget>(id);
-        if (!NeedsTrackFile(button)) return OtherButtonPressed(button);
+        if (!NeedsTrackFile(button)) {
+            const bool handled = OtherButtonPressed(button);
+            RefreshWindows();
+            return handled;
+        }
         TransportButtonPressed(button);
+        RefreshWindows();
         return true;
     }
     return false;
-}
-
-// ClearSlot's displays: the panel shows the emptied slot, and so does its row on the page shown.
-void ShowClearedSlot(int32_t slot) {
-    SetWidgetNumber(control_panel[kFrameField], 0);
-    SetWidgetText(control_panel[kSlotLabel], SlotName(slot));
-    ShowSlotMarks(slot);
-    EnableTransportControls(0);
-    SetWidgetText(control_panel[kFileCaption], "");
-    SetWidgetValue(control_panel[kProgressBar], xpProperty_ProgressPosition, 0);
-    SetWidgetValue(control_panel[kLoadedBox], xpProperty_ButtonState, 0);
-    EmptyRow(slot);
 }
 
 }  // namespace
@@ -243,12 +241,19 @@ int ControlPanelCallback(XPWidgetMessage message, XPWidgetID, intptr_t param1, i
     }
 }
 
+int TimeMultFieldCallback(XPWidgetMessage message, XPWidgetID field, intptr_t, intptr_t) {
+    // Typed keys and texts set in code alike rewrite the descriptor.
+    if (message == xpMsg_DescriptorChanged) time_multiplier = ReadFieldNumber(field, kInitialTimeMultiplier);
+    return 0;
+}
+
 void SelectSlot(int32_t slot) {
     selected_slot = slot;
     SetWidgetValue(control_panel[kSlotSelector], PopupSelection, slot);
     multi_track_page = slot / kRowsPerPage;
     RefreshPanels();
     if (slot >= 1) PrepareFrame(slot);
+    RefreshWindows();
     ShowFlightData(slot);
     ShowAirportData();
     ShowMonitoredTrack();
@@ -257,7 +262,7 @@ void SelectSlot(int32_t slot) {
 void GotoDataPoint(int32_t slot) {
     const int32_t frame = ReadFieldNumber(control_panel[kFrameField], 0);
     if (!track_file_loaded) {
-        ShowNoDataMessage();
+        ReportNoData();
         return;
     }
     if (slot >= 1) {
@@ -267,33 +272,4 @@ void GotoDataPoint(int32_t slot) {
         for (int32_t s = 1; s < CoveredSlotsEnd(); ++s) GoToFrame(s, BoundedFrame(frame, s));
     }
     PrepareAndOutput(slot);
-}
-
-void ClearSlot(int32_t slot) {
-    frame_position[slot] = 0;
-    mark_in[slot] = 0;
-    mark_out[slot] = 0;
-    last_frame[slot] = 0;
-    loaded[slot] = 0;
-    loop[slot] = 0;
-    SetEntry &entry = set_table[slot];
-    entry.in_use = 0;
-    entry.track_name[0] = '\0';
-    entry.offset = 0;
-    entry.loaded = 0;
-    entry.mark_in = 0;
-    entry.mark_out = 0;
-    entry.loop = 0;
-    ClearSlotNames(slot);
-    ShowClearedSlot(slot);
-    ShowFlightData(slot);
-    ShowAirportData();
-    ShowMonitoredTrack();
-}
-
-void ClearAllSlots() {
-    for (int32_t slot = 1; slot < slot_count; ++slot) ClearSlot(slot);
-    selected_slot = 1;
-    ShowSelectedSlot();
-    last_loaded_set[0] = '\0';
 }

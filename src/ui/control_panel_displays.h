@@ -1,5 +1,5 @@
 // What the control panel shows of the track table, and the fields read back from it. Every
-// operation skips a widget that is not built yet, so the engine may call them before "Run".
+// operation skips a widget that is not built yet, so they may run before "Run".
 #pragma once
 #include <cstdint>
 
@@ -14,22 +14,10 @@ void ShowMonitoredTrack();
 void ShowSelectedSlot();
 // The frame field and progress bar after a slot was prepared (with its row on the page shown).
 void ShowPreparedSlot(int32_t slot);
-// The slot's marks in the mark fields and in its row.
-void ShowSlotMarks(int32_t slot);
-// The slot's loaded flag in the loaded check box and in its row.
-void ShowSlotLoaded(int32_t slot);
-// The progress bar at 0, and progress and loaded flag of every row of the page shown.
-void ShowPageProgress();
-// The file caption, and the slot's caption in its row.
-void ShowTrackCaption(int32_t slot, const char *caption);
 // Slot 0's marks in the mark fields and the progress bar at 0, right after the windows are built.
 void ResetControlPanelMarks();
 
 // The slot selector's choice: the slot it shows, 0 for "All" (selected_slot while no panel exists).
 int32_t SlotSelectorSelection();
-// The slot the monitor selector follows: the chosen slot, the longest loaded track for
-// "Largest", 0 for none.
-int32_t MonitoredTrack();
-// The integers typed into "Time Mult" and "Skip Inc" (1 and 25 while no panel exists).
-int32_t TimeMultiplier();
+// The integer typed into "Skip Inc" (25 while no panel exists).
 int32_t SkipAmount();

@@ -5,17 +5,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "config/plugin_state.h"
 #include "config/settings.h"
+#include "playback/playback_clock.h"
 #include "playback/track_table.h"
 #include "sets/set_file.h"
-#include "shell/plugin_state.h"
 #include "ui/control_panel.h"
 #include "ui/control_panel_actions.h"
 #include "ui/control_panel_displays.h"
+#include "ui/widget_values.h"
 #include "widgets/popup_button.h"
 
 XPWidgetID control_panel[kControlPanelWidgetCount] = {};
-int32_t monitored_track = 0;
 char slot_list[kItemListSize];
 char monitor_list[kItemListSize];
 
@@ -184,9 +185,12 @@ void CreateControlPanel(int left, int top, int width, int height) {
     EnableTransportControls(0);
     last_loaded_set[0] = '\0';
     XPAddWidgetCallback(window, ControlPanelCallback);
+    XPAddWidgetCallback(control_panel[kTimeMultField], TimeMultFieldCallback);
+    time_multiplier = ReadFieldNumber(control_panel[kTimeMultField], kInitialTimeMultiplier);
 }
 
 void DestroyControlPanel() {
     if (control_panel[kPanelWindow] != nullptr) XPDestroyWidget(control_panel[kPanelWindow], 1);
     std::fill(std::begin(control_panel), std::end(control_panel), nullptr);
+    time_multiplier = kInitialTimeMultiplier;
 }

@@ -3,10 +3,10 @@
 #include <XPStandardWidgets.h>
 #include <XPWidgets.h>
 
-#include <algorithm>
 #include <cstring>
 
-#include "shell/plugin_state.h"
+#include "config/messages.h"
+#include "config/plugin_state.h"
 #include "tracks/track_loader.h"
 #include "ui/control_panel_displays.h"
 #include "ui/file_dialog_listing.h"
@@ -76,7 +76,7 @@ void OpenSaveSetDialog() { OpenFileDialog(kSaveSetMode, "Save Set File", 1, kSet
 
 void OpenSaveSegmentDialog() {
     if (track_file_loaded == 0) {
-        ShowNoDataMessage();
+        ReportNoData();
         return;
     }
     OpenFileDialog(kSaveSegmentMode, "Save Volantra Segment File", 1, kTrackExtension);
@@ -91,8 +91,4 @@ void DestroyFileDialog() {
 
 void CloseRequestedFileDialog() {
     if (file_dialog_close_request > 0) DestroyFileDialog();
-}
-
-void ReadFileDialogName(char *out, size_t out_size) {
-    ReadWidgetText(file_dialog_widgets.name_field, out, std::min(out_size, size_t{kDialogNameSize}));
 }

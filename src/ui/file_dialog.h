@@ -1,7 +1,7 @@
 // The file dialog: one window that loads a track into the selected slot, saves its marked
 // segment, loads a set or saves a set, listing the plug-in folder's files of its kind. At most
 // one exists; " OK" and " Cancel" only request the close, which the playback clock carries out
-// (CloseRequestedFileDialog). The loader reads its name field through ReadFileDialogName.
+// (CloseRequestedFileDialog).
 #pragma once
 #include <XPWidgetDefs.h>
 #include <cstddef>
@@ -32,5 +32,3 @@ void OpenSaveSegmentDialog();
 void DestroyFileDialog();
 // Destroys a dialog whose close was requested inside its own callback.
 void CloseRequestedFileDialog();
-// The name field, at most 255 characters; empty while no dialog exists.
-void ReadFileDialogName(char *out, size_t out_size);

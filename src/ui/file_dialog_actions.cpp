@@ -5,15 +5,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "config/bounded_text.h"
 #include "config/log.h"
+#include "config/messages.h"
+#include "config/plugin_state.h"
 #include "config/settings.h"
+#include "platform/files.h"
 #include "playback/frame.h"
 #include "playback/playback_clock.h"
+#include "playback/slot_actions.h"
 #include "playback/track_table.h"
-#include "platform/files.h"
 #include "sets/airports.h"
 #include "sets/set_file.h"
-#include "shell/plugin_state.h"
 #include "tracks/segments.h"
 #include "tracks/track_loader.h"
 #include "ui/control_panel.h"
@@ -25,11 +28,11 @@
 #include "ui/message_box.h"
 #include "ui/multi_track_panel.h"
 #include "ui/widget_values.h"
+#include "ui/window_refresh.h"
 #include "widgets/list_box.h"
 
 namespace {
 
-constexpr const char *kErrorTitle = "Volantra Plugin Error";
 constexpr int32_t kCloseCancel = 1;
 constexpr int32_t kCloseOk = 2;
 
@@ -48,17 +51,20 @@ bool LoadTrack(int32_t slot) {
     if (!ReadAcceptedName(name, kMaxTrackNameLength)) return false;
     if (slot < 1 || slot >= slot_count) return true;
     ClearSlot(slot);
-    if (LoadTrackIntoSlot("", slot) == 0) return true;
-    forward = 0;
-    SetRecordIndex(slot, 0);
-    SetFramePosition(slot, 0);
-    PrepareFrames(slot);
-    stop_requested = 1;
-    playing = 1;
-    OutputFrames(slot);
-    set_table[slot].in_use = 1;
-    LogAtLevel("Load File Mode", 2);
-    ShowMonitoredTrack();
+    // The name stays in the set entry even when the load fails.
+    CopyBounded(set_table[slot].track_name, name);
+    if (LoadTrackIntoSlot(name, slot) != 0) {
+        forward = 0;
+        SetRecordIndex(slot, 0);
+        SetFramePosition(slot, 0);
+        PrepareFrames(slot);
+        stop_requested = 1;
+        playing = 1;
+        OutputFrames(slot);
+        set_table[slot].in_use = 1;
+        LogAtLevel("Load File Mode", 2);
+    }
+    RefreshWindows();
     return true;
 }
 
@@ -96,9 +102,10 @@ bool LoadSet() {
         ApplySetTable(SetCaller::LoadSetFile);
     }
     selected_slot = 0;
+    multi_track_page = 0;
+    RefreshWindows();
     ShowSelectedSlot();
     ShowMonitoredTrack();
-    multi_track_page = 0;
     RefreshPanels();
     LogAtLevel("Load Set Mode", 2);
     return true;
@@ -140,7 +147,7 @@ void DeleteSetFile() {
     char typed[kDialogNameSize];
     if (!ReadAcceptedName(typed, kDialogNameLength)) return;
     if (typed[0] == '\0') {
-        ShowMessageBox(kErrorTitle, "Unable to delete Data File.", "Please select a File Name");
+        ReportMessage(kErrorTitle, "Unable to delete Data File.", "Please select a File Name");
         return;
     }
     char completed[kCompletedNameSize];
@@ -151,7 +158,7 @@ void DeleteSetFile() {
     if (!IsRegularFile(path) || std::remove(path) != 0) {
         std::snprintf(line, sizeof line, "Problem deleting :- %s", typed);
         LogAtLevel(line, 2);
-        ShowMessageBox(kErrorTitle, "Unable to delete Set File.", "File may be in use.");
+        ReportMessage(kErrorTitle, "Unable to delete Set File.", "File may be in use.");
         return;
     }
     XPSetWidgetDescriptor(file_dialog_widgets.name_field, "");

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "config/bounded_text.h"
-#include "shell/plugin_state.h"
+#include "config/plugin_state.h"
 #include "tracks/file_names.h"
 #include "ui/widget_values.h"
 

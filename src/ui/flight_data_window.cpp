@@ -47,8 +47,8 @@ private:
 };
 
 void WriteValues(int32_t slot) {
-    const CurrentFrame &f = current_frame;
-    const FileHeader &header = track_header[slot];
+    const CurrentFrame &f = slots[slot].current_frame;
+    const FileHeader &header = slots[slot].track_header;
     ValueWriter out;
     out.integer(slot);
     out.integer(CountUsedSlots());
@@ -72,7 +72,7 @@ void EmptyValues() {
 }
 
 struct Choice {
-    int32_t slot;  // the slot shown, prepared; may differ from the slot being output
+    int32_t slot;  // may differ from the slot just output
     bool show;
 };
 
@@ -81,7 +81,6 @@ Choice ChooseSlot(int32_t slot) {
     if (selection != 0) return {slot, selection > 0};
     if (monitored_track <= 0) return {slot, false};
     const int32_t shown = MonitoredTrack();
-    PrepareFrame(shown);
     return {shown, shown != 0};
 }
 
@@ -111,5 +110,4 @@ void ShowFlightData(int32_t slot) {
     } else {
         EmptyValues();
     }
-    if (choice.slot != slot) PrepareFrame(slot);
 }

@@ -7,6 +7,6 @@
 extern XPWidgetID flight_data_window;
 
 void CreateFlightDataWindow(int left, int top, int width, int height);
-// Shows the slot just prepared, or while all slots are selected the monitored track. On return
-// current_frame holds the values of slot again, whichever slot was shown.
+// Shows the frame of the slot just output, or while all slots are selected the monitored
+// track's.
 void ShowFlightData(int32_t slot);

@@ -3,9 +3,7 @@
 #include <XPStandardWidgets.h>
 #include <XPWidgets.h>
 
-#include <cstdio>
-
-#include "config/log.h"
+#include "config/messages.h"
 #include "config/settings.h"
 
 XPWidgetID message_box_window = nullptr;
@@ -65,10 +63,7 @@ void ShowMessageBox(const char *title, const char *line1, const char *line2) {
     CloseMessageBox();
     // Unattended runs must never leave a window waiting for the user.
     if (settings.AutoLoadSet != 0 || settings.AutoStart != 0) {
-        char line[512];
-        std::snprintf(line, sizeof line, "MessageBox notification :: Title = %s, Message 1 = %s, Message 2 = %s",
-                      title, line1, line2);
-        LogAtLevel(line, 2);
+        LogMessage(title, line1, line2);
         return;
     }
     BuildMessageBox(title, line1, line2);
@@ -77,5 +72,3 @@ void ShowMessageBox(const char *title, const char *line1, const char *line2) {
 void CloseAnsweredMessageBox() {
     if (message_box_answer > 0) CloseMessageBox();
 }
-
-void ShowNoDataMessage() { ShowMessageBox("Volantra Plugin Error", "No Data File Loaded", "Please Load a Data File"); }

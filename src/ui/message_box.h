@@ -11,8 +11,6 @@ extern int32_t message_box_answer;
 
 // Replaces any box on screen with a new one (or logs the message in the automatic modes).
 void ShowMessageBox(const char *title, const char *line1, const char *line2);
-// The refusal of every action that needs a track while no track file was ever read.
-void ShowNoDataMessage();
 // Destroys an answered box; the playback clock calls it first on every call, since the box
 // cannot be destroyed inside its own widget callback.
 void CloseAnsweredMessageBox();

@@ -5,10 +5,10 @@
 
 #include <cstdio>
 
+#include "config/plugin_state.h"
 #include "playback/track_table.h"
 #include "sets/set_file.h"
 #include "shell/plugin_menu.h"
-#include "shell/plugin_state.h"
 #include "tracks/track_loader.h"
 #include "ui/multi_track_panel_actions.h"
 #include "ui/multi_track_panel_widgets.h"
@@ -54,8 +54,8 @@ XPWidgetID CreateNumberField(int left, int top, int right, int bottom, int32_t v
 // The start frame of the row's set entry as a share of its track; 0 for a track of one frame or
 // none, where the share has no meaning.
 int32_t StartPercentage(int32_t slot) {
-    if (last_frame[slot] == 0) return 0;
-    const float ratio = static_cast<float>(set_table[slot].offset) / static_cast<float>(last_frame[slot]);
+    if (slots[slot].last_frame == 0) return 0;
+    const float ratio = static_cast<float>(set_table[slot].offset) / static_cast<float>(slots[slot].last_frame);
     return static_cast<int32_t>(ratio * 100.0f);
 }
 
@@ -70,16 +70,16 @@ void CreateRow(int left, int top, int r) {
     XPSetWidgetProperty(row.progress_bar, xpProperty_ProgressPosition, StartPercentage(r));
     XPSetWidgetProperty(row.progress_bar, xpProperty_ProgressMin, 0);
     XPSetWidgetProperty(row.progress_bar, xpProperty_ProgressMax, 100);
-    row.loaded_box = CreateCheckBox(left + 230, y, left + 255, y - 22, loaded[r]);
+    row.loaded_box = CreateCheckBox(left + 230, y, left + 255, y - 22, slots[r].loaded);
     row.loop_box = CreateCheckBox(left + 230, y - 20, left + 255, y - 42, set_table[r].loop);
     char number[16];
     std::snprintf(number, sizeof number, "%d", kRowsPerPage * multi_track_page + r);
     row.number_caption = CreateChild(left + 260, y, left + 285, y - 22, number, xpWidgetClass_Caption);
     row.caption = CreateChild(left + 285, y, left + 525, y - 22, set_table[r].track_name, xpWidgetClass_Caption);
     row.mark_in_button = CreatePushButton(left + 285, y - 20, left + 310, y - 42, " [");
-    row.mark_in_field = CreateNumberField(left + 320, y - 20, left + 370, y - 42, mark_in[r]);
-    row.frame_field = CreateNumberField(left + 380, y - 20, left + 430, y - 42, frame_position[r]);
-    row.mark_out_field = CreateNumberField(left + 440, y - 20, left + 490, y - 42, mark_out[r]);
+    row.mark_in_field = CreateNumberField(left + 320, y - 20, left + 370, y - 42, slots[r].mark_in);
+    row.frame_field = CreateNumberField(left + 380, y - 20, left + 430, y - 42, slots[r].frame_position);
+    row.mark_out_field = CreateNumberField(left + 440, y - 20, left + 490, y - 42, slots[r].mark_out);
     row.mark_out_button = CreatePushButton(left + 500, y - 20, left + 525, y - 42, " ]");
 }
 
@@ -99,18 +99,18 @@ MultiTrackRow *RowOf(int32_t slot) {
 void RefreshRow(int r) {
     const int32_t k = kRowsPerPage * multi_track_page + r;
     char text[kTrackCaptionSize] = "";
-    const bool shows_track = k >= 1 && loaded[k] != 0;
+    const bool shows_track = k >= 1 && slots[k].loaded != 0;
     if (shows_track) FormatTrackCaption(k, text, sizeof text);
     EnableRowControls(k, k == 0 || shows_track ? 1 : 0);
     const MultiTrackRow &row = multi_track_rows[r];
     SetWidgetText(row.caption, text);
     SetWidgetValue(row.progress_bar, xpProperty_ProgressPosition, ProgressPercentage(k));
-    SetWidgetNumber(row.frame_field, frame_position[k]);
-    SetWidgetNumber(row.mark_in_field, mark_in[k]);
-    SetWidgetNumber(row.mark_out_field, mark_out[k]);
+    SetWidgetNumber(row.frame_field, slots[k].frame_position);
+    SetWidgetNumber(row.mark_in_field, slots[k].mark_in);
+    SetWidgetNumber(row.mark_out_field, slots[k].mark_out);
     SetWidgetNumber(row.number_caption, k);
-    SetWidgetValue(row.loaded_box, xpProperty_ButtonState, loaded[k]);
-    SetWidgetValue(row.loop_box, xpProperty_ButtonState, loop[k]);
+    SetWidgetValue(row.loaded_box, xpProperty_ButtonState, slots[k].loaded);
+    SetWidgetValue(row.loop_box, xpProperty_ButtonState, slots[k].loop);
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ void CreateMultiTrackPanel(int left, int top, int width, int height) {
     XPSetWidgetProperty(frame, xpProperty_SubWindowType, xpSubWindowStyle_SubWindow);
     for (int r = 0; r < kRowsPerPage; ++r) {
         CreateRow(left, top, r);
-        EnableRow(r, loaded[r]);
+        EnableRow(r, slots[r].loaded);
     }
     previous_page_button = CreatePushButton(left + 20, top - 240, left + 110, top - 262, " Previous Page");
     page_number_field = CreateChild(left + 115, top - 240, left + 130, top - 262, "1", xpWidgetClass_Caption);
@@ -141,7 +141,7 @@ void EnableRowControls(int32_t slot, int32_t enable) {
 }
 
 void ShowRowFrame(int32_t slot) {
-    if (MultiTrackRow *row = RowOf(slot)) SetWidgetNumber(row->frame_field, frame_position[slot]);
+    if (MultiTrackRow *row = RowOf(slot)) SetWidgetNumber(row->frame_field, slots[slot].frame_position);
     ShowRowProgress(slot);
 }
 
@@ -153,51 +153,25 @@ void ShowRowProgress(int32_t slot) {
 
 void ShowRowMarks(int32_t slot) {
     if (MultiTrackRow *row = RowOf(slot)) {
-        SetWidgetNumber(row->mark_in_field, mark_in[slot]);
-        SetWidgetNumber(row->mark_out_field, mark_out[slot]);
+        SetWidgetNumber(row->mark_in_field, slots[slot].mark_in);
+        SetWidgetNumber(row->mark_out_field, slots[slot].mark_out);
     }
 }
 
 void ShowRowLoaded(int32_t slot) {
-    if (MultiTrackRow *row = RowOf(slot)) SetWidgetValue(row->loaded_box, xpProperty_ButtonState, loaded[slot]);
+    if (MultiTrackRow *row = RowOf(slot)) SetWidgetValue(row->loaded_box, xpProperty_ButtonState, slots[slot].loaded);
 }
 
 void ShowRowLoop(int32_t slot) {
-    if (MultiTrackRow *row = RowOf(slot)) SetWidgetValue(row->loop_box, xpProperty_ButtonState, loop[slot]);
-}
-
-void ShowRowFlags(int32_t slot) {
-    ShowRowLoaded(slot);
-    ShowRowLoop(slot);
+    if (MultiTrackRow *row = RowOf(slot)) SetWidgetValue(row->loop_box, xpProperty_ButtonState, slots[slot].loop);
 }
 
 void ShowRowCaption(int32_t slot, const char *caption) {
     if (MultiTrackRow *row = RowOf(slot)) SetWidgetText(row->caption, caption);
 }
 
-void ShowPageRowsProgress() {
-    for (int r = 0; r < kRowsPerPage; ++r) {
-        const int32_t k = kRowsPerPage * multi_track_page + r;
-        ShowRowProgress(k);
-        ShowRowLoaded(k);
-    }
-}
-
-void EmptyRow(int32_t slot) {
-    MultiTrackRow *row = RowOf(slot);
-    if (row == nullptr) return;
-    SetWidgetText(row->frame_field, "0");
-    SetWidgetText(row->mark_in_field, "0");
-    SetWidgetText(row->mark_out_field, "0");
-    EnableRowControls(slot, 0);
-    SetWidgetText(row->caption, "");
-    SetWidgetValue(row->loaded_box, xpProperty_ButtonState, 0);
-    SetWidgetValue(row->loop_box, xpProperty_ButtonState, 0);
-    SetWidgetValue(row->progress_bar, xpProperty_ProgressPosition, 0);
-}
-
 void FormatTrackCaption(int32_t slot, char *out, size_t out_size) {
-    std::snprintf(out, out_size, "%s (%s)", slot_track_name[slot], slot_aircraft_name[slot]);
+    std::snprintf(out, out_size, "%s (%s)", slots[slot].slot_track_name, slots[slot].slot_aircraft_name);
 }
 
 void RefreshMultiTrackPage() {

@@ -24,15 +24,9 @@ void EnableRowControls(int32_t slot, int32_t enable);
 void ShowRowFrame(int32_t slot);
 void ShowRowProgress(int32_t slot);
 void ShowRowMarks(int32_t slot);
-// Loaded and loop check boxes.
-void ShowRowFlags(int32_t slot);
 void ShowRowLoaded(int32_t slot);
 void ShowRowLoop(int32_t slot);
 void ShowRowCaption(int32_t slot, const char *caption);
-// Progress bar and loaded check box of every row of the page shown.
-void ShowPageRowsProgress();
-// The row of a cleared slot: zero fields, empty caption, boxes clear, controls disabled.
-void EmptyRow(int32_t slot);
 // "track (aircraft)" of a loaded slot's track file and model names, and the room it takes.
 inline constexpr int kTrackCaptionSize = 2 * kSlotNameSize + 4;
 void FormatTrackCaption(int32_t slot, char *out, size_t out_size);

@@ -5,19 +5,21 @@
 
 #include "config/bounded_text.h"
 #include "config/log.h"
+#include "config/messages.h"
 #include "config/number_text.h"
+#include "config/plugin_state.h"
+#include "playback/slot_actions.h"
 #include "playback/track_table.h"
 #include "sets/set_file.h"
-#include "shell/plugin_state.h"
 #include "tracks/segments.h"
 #include "tracks/track_loader.h"
 #include "ui/control_panel.h"
 #include "ui/control_panel_displays.h"
-#include "ui/control_panel_steps.h"
 #include "ui/message_box.h"
 #include "ui/multi_track_panel.h"
 #include "ui/multi_track_panel_widgets.h"
 #include "ui/widget_values.h"
+#include "ui/window_refresh.h"
 #include "widgets/popup_button.h"
 
 namespace {
@@ -88,7 +90,7 @@ void PressRowButton(PressedRowButton pressed) {
         selected_slot = k;
     }
     if (NeedsLoaded(pressed.button) && !track_file_loaded) {
-        ShowNoDataMessage();
+        ReportNoData();
         return;
     }
     selected_slot = k;
@@ -103,6 +105,7 @@ void PressRowButton(PressedRowButton pressed) {
         case RowButton::MarkIn: MarkSegmentIn(k); break;
         case RowButton::MarkOut: MarkSegmentOut(k); break;
     }
+    RefreshWindows();
     ShowSlotInPanels(k);
     LogAtLevel(LogLine(pressed.button), 2);
 }
@@ -137,15 +140,15 @@ void CheckBoxChanged(XPWidgetID widget) {
         const int32_t k = kRowsPerPage * multi_track_page + r;
         if (widget == row.loaded_box) {
             selected_slot = k;
-            loaded[k] = static_cast<int32_t>(WidgetValue(widget, xpProperty_ButtonState));
-            SetWidgetValue(control_panel[kLoadedBox], xpProperty_ButtonState, loaded[k]);
-            EnableTransportControls(loaded[k]);
-            EnableRowControls(k, loaded[k]);
+            slots[k].loaded = static_cast<int32_t>(WidgetValue(widget, xpProperty_ButtonState));
+            SetWidgetValue(control_panel[kLoadedBox], xpProperty_ButtonState, slots[k].loaded);
+            EnableTransportControls(slots[k].loaded);
+            EnableRowControls(k, slots[k].loaded);
             ShowSlotInPanels(k);
         } else if (widget == row.loop_box) {
             selected_slot = k;
-            loop[k] = static_cast<int32_t>(WidgetValue(widget, xpProperty_ButtonState));
-            SetWidgetValue(control_panel[kLoopBox], xpProperty_ButtonState, loop[k]);
+            slots[k].loop = static_cast<int32_t>(WidgetValue(widget, xpProperty_ButtonState));
+            SetWidgetValue(control_panel[kLoopBox], xpProperty_ButtonState, slots[k].loop);
             ShowSlotInPanels(k);
         }
     }
@@ -164,18 +167,18 @@ int MultiTrackCallback(XPWidgetMessage message, XPWidgetID, intptr_t param1, int
 }
 
 void ShowSlotInPanels(int32_t slot) {
-    SetWidgetNumber(control_panel[kFrameField], frame_position[slot]);
+    SetWidgetNumber(control_panel[kFrameField], slots[slot].frame_position);
     SetWidgetText(control_panel[kSlotLabel], SlotName(slot));
-    SetWidgetNumber(control_panel[kMarkInField], mark_in[slot]);
-    SetWidgetNumber(control_panel[kMarkOutField], mark_out[slot]);
+    SetWidgetNumber(control_panel[kMarkInField], slots[slot].mark_in);
+    SetWidgetNumber(control_panel[kMarkOutField], slots[slot].mark_out);
     ShowRowMarks(slot);
 
     char caption[kTrackCaptionSize] = "";
     EnableLoadFileButton(1);
     if (slot >= 1) {
-        if (loaded[slot]) FormatTrackCaption(slot, caption, sizeof caption);
-        EnableTransportControls(loaded[slot]);
-        EnableRowControls(slot, loaded[slot]);
+        if (slots[slot].loaded) FormatTrackCaption(slot, caption, sizeof caption);
+        EnableTransportControls(slots[slot].loaded);
+        EnableRowControls(slot, slots[slot].loaded);
     } else {
         CopyBounded(caption, last_loaded_set);
         EnableLoadFileButton(0);
@@ -187,7 +190,7 @@ void ShowSlotInPanels(int32_t slot) {
 
     SetWidgetValue(control_panel[kProgressBar], xpProperty_ProgressPosition, ProgressPercentage(slot));
     ShowRowProgress(slot);
-    SetWidgetValue(control_panel[kLoadedBox], xpProperty_ButtonState, loaded[slot]);
-    SetWidgetValue(control_panel[kLoopBox], xpProperty_ButtonState, loop[slot]);
+    SetWidgetValue(control_panel[kLoadedBox], xpProperty_ButtonState, slots[slot].loaded);
+    SetWidgetValue(control_panel[kLoopBox], xpProperty_ButtonState, slots[slot].loop);
     SetWidgetValue(control_panel[kSlotSelector], PopupSelection, slot);
 }

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "config/plugin_state.h"
 #include "config/settings.h"
 #include "playback/track_table.h"
-#include "shell/plugin_state.h"
 
 namespace {
 
@@ -98,11 +98,11 @@ int DrawAircraftLabels(XPLMDrawingPhase, int, void *) {
     if (settings.DisplayAircraftID == 0) return 1;
     const int32_t end = std::min({aircraft_count, slot_count, kSlotArraySize});
     for (int32_t slot = 1; slot < end; ++slot) {
-        const std::vector<FrameRecord> &records = track_records[slot];
+        const std::vector<FrameRecord> &records = slots[slot].track_records;
         if (records.empty()) continue;
         // The all-slots buttons move the index of a cleared slot too, past the records it holds.
         const int32_t last = static_cast<int32_t>(records.size()) - 1;
-        const FrameRecord &record = records[static_cast<size_t>(std::clamp(record_index[slot], 0, last))];
+        const FrameRecord &record = records[static_cast<size_t>(std::clamp(slots[slot].record_index, 0, last))];
         XPLMSetGraphicsState(0, 0, 0, 0, 0, 0, 0);
         glPushMatrix();
         glTranslated(record.local_x, record.local_y, record.local_z);

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "shell/plugin_state.h"
+#include "config/plugin_state.h"
 #include "widgets/colour_scheme.h"
 #include "widgets/widget_text.h"
 

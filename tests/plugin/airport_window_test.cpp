@@ -8,8 +8,8 @@
 #include "config/settings.h"
 #include "host/menus.h"
 #include "run_windows_fixture.h"
-#include "sets/airport_window.h"
 #include "sets/airports.h"
+#include "ui/airport_window.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "config/log.h"
+#include "config/plugin_state.h"
 #include "config/settings.h"
 #include "plugin_test_support.h"
 #include "sets/airports.h"
-#include "shell/plugin_state.h"
 
 namespace {
 

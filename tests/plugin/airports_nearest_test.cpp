@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "config/plugin_state.h"
 #include "config/settings.h"
 #include "host/world.h"
+#include "playback/datarefs.h"
 #include "plugin_test_support.h"
 #include "sets/airports.h"
-#include "shell/datarefs.h"
-#include "shell/plugin_state.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "sets/set_file.h"
 #include "ui/file_dialog.h"
 #include "ui/file_dialog_parts.h"
-#include "widgets/widget_tree.h"
 #include "widgets/list_box.h"
+#include "widgets/widget_tree.h"
 
 namespace {
 
@@ -165,15 +165,15 @@ TEST_F(FileDialogTest, OkLoadsTheTrackIntoTheSelectedSlotAndTheClockRemovesTheDi
     OpenLoadFileDialog();
     Click(kListX, RowY(1));
     ClickOk();
-    EXPECT_EQ(loaded[3], 1);
-    EXPECT_EQ(last_frame[3], 7);
-    EXPECT_STREQ(slot_track_name[3], "second.vld");
+    EXPECT_EQ(slots[3].loaded, 1);
+    EXPECT_EQ(slots[3].last_frame, 7);
+    EXPECT_STREQ(slots[3].slot_track_name, "second.vld");
     EXPECT_STREQ(set_table[3].track_name, "second.vld");
     EXPECT_EQ(set_table[3].in_use, 1);
     EXPECT_EQ(playing, 1);
     EXPECT_EQ(stop_requested, 1);
     EXPECT_EQ(forward, 0);
-    EXPECT_EQ(frame_position[3], 1);
+    EXPECT_EQ(slots[3].frame_position, 1);
     EXPECT_TRUE(logHas("Load File Mode\n"));
     EXPECT_EQ(file_dialog_close_request, 2);
     EXPECT_NE(xpsim::widgets::findByDescriptor("Load Volantra File"), nullptr);
@@ -183,7 +183,7 @@ TEST_F(FileDialogTest, OkLoadsTheTrackIntoTheSelectedSlotAndTheClockRemovesTheDi
     EXPECT_EQ(file_dialog_close_request, 0);
     EXPECT_EQ(xpsim::widgets::findByDescriptor("Load Volantra File"), nullptr);
     EXPECT_EQ(playing, 0);
-    EXPECT_EQ(frame_position[3], 1);
+    EXPECT_EQ(slots[3].frame_position, 1);
     EXPECT_EQ(file_dialog_mode, kLoadTrackMode);
 }
 
@@ -197,10 +197,10 @@ TEST_F(FileDialogTest, OkWhileAllSlotsAreSelectedLoadsNothingAndClearsNothing) {
     ClickOk();
     EXPECT_EQ(set_table[0].in_use, 1);
     EXPECT_STREQ(set_table[0].track_name, "kept");
-    EXPECT_EQ(loaded[2], 1);
-    EXPECT_EQ(last_frame[2], 8);
-    EXPECT_EQ(track_records[2].size(), 9u);
-    EXPECT_EQ(loaded[0], 0);
+    EXPECT_EQ(slots[2].loaded, 1);
+    EXPECT_EQ(slots[2].last_frame, 8);
+    EXPECT_EQ(slots[2].track_records.size(), 9u);
+    EXPECT_EQ(slots[0].loaded, 0);
     EXPECT_EQ(playing, 0);
     EXPECT_FALSE(logHas("Load File Mode"));
     EXPECT_EQ(file_dialog_close_request, 2);
@@ -217,16 +217,16 @@ TEST_F(FileDialogTest, OkWithAnEmptyFolderTriesTheFolderItself) {
     EXPECT_EQ(Name(), "");
     ClickOk();
     EXPECT_TRUE(Reported("Unable to Load Data File", "Check that Volantra directory exists"));
-    EXPECT_EQ(loaded[1], 0);
+    EXPECT_EQ(slots[1].loaded, 0);
     EXPECT_EQ(set_table[1].in_use, 0);
-    EXPECT_EQ(loaded[4], 1);
+    EXPECT_EQ(slots[4].loaded, 1);
     EXPECT_FALSE(logHas("Load File Mode"));
     EXPECT_EQ(file_dialog_close_request, 2);
 
     OpenLoadSetDialog();
     ClickOk();
     EXPECT_TRUE(Reported("Unable to Load Set File", "Check that Volantra directory exists"));
-    EXPECT_EQ(loaded[4], 0);
+    EXPECT_EQ(slots[4].loaded, 0);
     EXPECT_EQ(selected_slot, 0);
     EXPECT_TRUE(logHas("Load Set Mode\n"));
     EXPECT_EQ(file_dialog_close_request, 2);
@@ -237,7 +237,7 @@ TEST_F(FileDialogTest, CancelOnlyRequestsTheClose) {
     OpenLoadFileDialog();
     ClickWidget(file_dialog_widgets.cancel_button);
     EXPECT_EQ(file_dialog_close_request, 1);
-    EXPECT_EQ(loaded[1], 0);
+    EXPECT_EQ(slots[1].loaded, 0);
     EXPECT_NE(file_dialog_window, nullptr);
     ClockCall();
     EXPECT_EQ(file_dialog_window, nullptr);
@@ -264,9 +264,9 @@ TEST_F(FileDialogTest, SegmentDialogIsRefusedUntilATrackWasRead) {
 TEST_F(FileDialogTest, SegmentIsSavedFromTheMarkedRecordsUnderTheCompletedName) {
     const auto records = NumberedRecords(6);
     test_support::PutTrack(2, 3, records);
-    track_header[2] = Header(3);
-    mark_in[2] = 2;
-    mark_out[2] = 4;
+    slots[2].track_header = Header(3);
+    slots[2].mark_in = 2;
+    slots[2].mark_out = 4;
     track_file_loaded = 1;
     selected_slot = 2;
     OpenSaveSegmentDialog();
@@ -311,12 +311,12 @@ TEST_F(FileDialogTest, SetIsLoadedIntoTheSlotsAndAllSlotsAreSelected) {
 
     OpenLoadSetDialog();
     ClickOk();
-    EXPECT_EQ(loaded[5], 0);
-    EXPECT_EQ(loaded[2], 1);
-    EXPECT_EQ(frame_position[2], 4);
-    EXPECT_EQ(mark_in[2], 2);
-    EXPECT_EQ(mark_out[2], 6);
-    EXPECT_EQ(loop[2], 1);
+    EXPECT_EQ(slots[5].loaded, 0);
+    EXPECT_EQ(slots[2].loaded, 1);
+    EXPECT_EQ(slots[2].frame_position, 4);
+    EXPECT_EQ(slots[2].mark_in, 2);
+    EXPECT_EQ(slots[2].mark_out, 6);
+    EXPECT_EQ(slots[2].loop, 1);
     EXPECT_EQ(selected_slot, 0);
     EXPECT_STREQ(last_loaded_set, "KSF.vls");
     EXPECT_STREQ(current_airport, "KSF");
@@ -328,7 +328,7 @@ TEST_F(FileDialogTest, SetIsLoadedIntoTheSlotsAndAllSlotsAreSelected) {
     std::snprintf(current_airport, sizeof current_airport, "EGLL");
     OpenLoadSetDialog();
     ClickOk();
-    EXPECT_EQ(loaded[2], 1);
+    EXPECT_EQ(slots[2].loaded, 1);
     EXPECT_STREQ(current_airport, "EGLL");
 }
 
@@ -425,7 +425,7 @@ TEST_F(FileDialogTest, NamesOutsideTheFolderOrTooLongAreRefused) {
     EXPECT_FALSE(fs::exists(outside / "x.vls"));
     EXPECT_FALSE(fs::exists(outside / "x.vld"));
     EXPECT_FALSE(fs::exists(outside / "abs.vld"));
-    EXPECT_EQ(loaded[1], 1);
+    EXPECT_EQ(slots[1].loaded, 1);
     EXPECT_EQ(set_table[1].in_use, 0);
 }
 
@@ -446,10 +446,7 @@ TEST_F(FileDialogTest, ReleasedKeysEnableTheButtonsWhileTheNameHoldsText) {
     EXPECT_TRUE(Enabled(file_dialog_widgets.delete_button));
 }
 
-TEST_F(FileDialogTest, WithoutADialogTheNameReadsEmptyAndNothingIsClosed) {
-    char name[kDialogNameSize] = "stale";
-    ReadFileDialogName(name, sizeof name);
-    EXPECT_STREQ(name, "");
+TEST_F(FileDialogTest, WithoutADialogNothingIsClosed) {
     ClockCall();
     DestroyFileDialog();
     EXPECT_EQ(file_dialog_window, nullptr);

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "config/log.h"
+#include "config/plugin_state.h"
 #include "config/settings.h"
 #include "plugin_test_support.h"
-#include "shell/plugin_state.h"
 #include "tracks/track_loader.h"
 
 namespace file_test_support {
@@ -81,7 +81,6 @@ protected:
         settings.DebugLoggingLevel = 3;
         StartLog();
         test_support::ClearTrackTable();
-        for (int s = 0; s < kSlotArraySize; ++s) ClearSlotNames(s);
         track_file_loaded = 0;
     }
     void TearDown() override {

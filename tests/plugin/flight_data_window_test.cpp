@@ -11,6 +11,7 @@
 #include "run_windows_fixture.h"
 #include "ui/flight_data_window.h"
 #include "ui/widget_values.h"
+#include "ui/window_refresh.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ protected:
         xpsim::plugins::CallingPlugin calling(kPluginId);
         PrepareFrame(slot);
         OutputFrame(slot);
+        RefreshWindows();
     }
 };
 
@@ -135,8 +137,8 @@ TEST_F(FlightDataWindowTest, ValuesOfTheFrameAndTheHeader) {
     }
     set_table[4].in_use = 1;
     SelectInPanel(4);
-    frame_position[4] = 1;
-    record_index[4] = 1;
+    slots[4].frame_position = 1;
+    slots[4].record_index = 1;
     Output(4);
 
     // A version 2 track has no world position: only its recorded local coordinates.
@@ -188,14 +190,19 @@ TEST_F(FlightDataWindowTest, TheOutputSlotKeepsItsOwnValuesWhileAnotherIsShown) 
     Start();
     Load(4, 40, 2);
     Load(9, 40, 2);
-    frame_position[4] = record_index[4] = 30;
-    frame_position[9] = record_index[9] = 10;
+    slots[4].frame_position = slots[4].record_index = 30;
+    slots[9].frame_position = slots[9].record_index = 10;
     SelectInPanel(0);
     monitored_track = 4;
+    {
+        // Each slot is prepared on its own frame, as every tick of all slots does.
+        xpsim::plugins::CallingPlugin calling(kPluginId);
+        PrepareFrame(4);
+    }
     Output(9);
     EXPECT_EQ(Value("Track Number"), "4");
     EXPECT_EQ(Value("Local x"), Fixed(NumberedRecord(30).local_x));
-    EXPECT_DOUBLE_EQ(current_frame.local_x, NumberedRecord(10).local_x);
+    EXPECT_DOUBLE_EQ(slots[9].current_frame.local_x, NumberedRecord(10).local_x);
     EXPECT_DOUBLE_EQ(Multiplayer(9, "x"), NumberedRecord(10).local_x);
     EXPECT_DOUBLE_EQ(Multiplayer(9, "z"), NumberedRecord(10).local_z);
 }

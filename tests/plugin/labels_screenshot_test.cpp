@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "config/plugin_state.h"
 #include "config/settings.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
 #include "render/render.h"
-#include "shell/plugin_state.h"
 
 namespace {
 
@@ -117,8 +117,8 @@ protected:
         records[static_cast<size_t>(index)].local_y = y;
         records[static_cast<size_t>(index)].local_z = z;
         PutTrack(slot, version, std::move(records));
-        record_index[slot] = index;
-        frame_position[slot] = index + 1;
+        slots[slot].record_index = index;
+        slots[slot].frame_position = index + 1;
     }
     // The three tracks of kLabels, at their record indices 10, 4 and 0.
     static void PutLabelledTracks() {
@@ -175,7 +175,7 @@ TEST_F(LabelPictures, AnIndexPastTheRecordsShowsTheLastRecord) {
     records.back().local_y = 80.0;
     records.back().local_z = -100.0;
     PutTrack(5, 2, std::move(records));
-    record_index[5] = 40;
+    slots[5].record_index = 40;
     const Image image = Capture("labels-clamped.png");
     double x = 0, y = 0;
     Project({5, "05", 200.0, 80.0, -100.0}, x, y);

@@ -100,9 +100,9 @@ TEST_F(MultiTrackPanelTest, PagingWrapsAtBothEnds) {
 TEST_F(MultiTrackPanelTest, RowStopSelectsItsSlotAndShowsItInTheControlPanel) {
     Start();
     Load(7, 120);
-    frame_position[7] = record_index[7] = 40;
-    mark_in[7] = 3;
-    mark_out[7] = 90;
+    slots[7].frame_position = slots[7].record_index = 40;
+    slots[7].mark_in = 3;
+    slots[7].mark_out = 90;
     playing = 1;
     Press(next_page_button);
     PressRow(2, kRowStop);
@@ -148,7 +148,7 @@ TEST_F(MultiTrackPanelTest, RowButtonsDriveTheirSlot) {
         PressRow(c.row, c.button);
         EXPECT_EQ(selected_slot, slot);
         EXPECT_EQ(SlotSelection(), slot);
-        EXPECT_EQ(frame_position[slot], c.position);
+        EXPECT_EQ(slots[slot].frame_position, c.position);
         EXPECT_EQ(PanelText(kFrameField), std::to_string(c.position));
         EXPECT_EQ(playing, c.playing);
         EXPECT_EQ(stop_requested, c.stop_requested);
@@ -169,8 +169,8 @@ TEST_F(MultiTrackPanelTest, ForwardPlayOfRowZeroOnTheFirstPagePlaysEverySlot) {
     EXPECT_EQ(playing, 1);
     EXPECT_TRUE(RowEnabled(0));
     RunSeconds(1.5);
-    EXPECT_GT(frame_position[2], 1);
-    EXPECT_GT(frame_position[6], 1);
+    EXPECT_GT(slots[2].frame_position, 1);
+    EXPECT_GT(slots[6].frame_position, 1);
 }
 
 TEST_F(MultiTrackPanelTest, PositioningButtonsOfRowZeroPlaceEachAircraftOnItsOwnFrame) {
@@ -188,12 +188,12 @@ TEST_F(MultiTrackPanelTest, PositioningButtonsOfRowZeroPlaceEachAircraftOnItsOwn
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        frame_position[2] = record_index[2] = c.start2;
-        frame_position[6] = record_index[6] = c.start6;
+        slots[2].frame_position = slots[2].record_index = c.start2;
+        slots[6].frame_position = slots[6].record_index = c.start6;
         PressRow(0, c.button);
-        ASSERT_NE(record_index[2], record_index[6]);
-        EXPECT_DOUBLE_EQ(Multiplayer(2, "x"), NumberedRecord(record_index[2]).local_x);
-        EXPECT_DOUBLE_EQ(Multiplayer(6, "x"), NumberedRecord(record_index[6]).local_x);
+        ASSERT_NE(slots[2].record_index, slots[6].record_index);
+        EXPECT_DOUBLE_EQ(Multiplayer(2, "x"), NumberedRecord(slots[2].record_index).local_x);
+        EXPECT_DOUBLE_EQ(Multiplayer(6, "x"), NumberedRecord(slots[6].record_index).local_x);
     }
 }
 
@@ -201,13 +201,13 @@ TEST_F(MultiTrackPanelTest, CheckBoxesSetTheirSlotsFlagsAndTheControlPanels) {
     Start();
     Load(4, 50);
     Tick(Row(4).loop_box, 1);
-    EXPECT_EQ(loop[4], 1);
+    EXPECT_EQ(slots[4].loop, 1);
     EXPECT_EQ(selected_slot, 4);
     EXPECT_EQ(PanelState(kLoopBox), 1);
     EXPECT_EQ(SlotSelection(), 4);
 
     Tick(Row(4).loaded_box, 0);
-    EXPECT_EQ(loaded[4], 0);
+    EXPECT_EQ(slots[4].loaded, 0);
     EXPECT_EQ(PanelState(kLoadedBox), 0);
     EXPECT_TRUE(RowDisabled(4));
     EXPECT_EQ(Property(control_panel[kBeginningButton], xpProperty_Enabled), 0);
@@ -250,6 +250,7 @@ TEST_F(MultiTrackPanelTest, DisplaysOfASlotOffThePageLeaveTheRowsAlone) {
     Load(7, 80);
     // Slot 7 lives in row 2 of the second page: the first page's row 2 shows slot 2.
     ClearSlot(7);
+    RefreshWindows();
     EXPECT_TRUE(RowEnabled(2));
     EXPECT_EQ(Descriptor(Row(2).caption), "track2.vld (Glider.acf)");
     EXPECT_EQ(Property(Row(2).loaded_box, xpProperty_ButtonState), 1);

@@ -9,6 +9,7 @@
 #include "playback/playback_clock.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
+#include "shell/callbacks.h"
 #include "tracks/track_loader.h"
 #include "widgets/aircraft_labels.h"
 
@@ -45,7 +46,7 @@ TEST(PlaybackAllocationTest, TicksAndDrawingPassesOfNineteenPlayingSlotsAllocate
         xpsim::plugins::CallingPlugin calling(kPluginId);
         for (int32_t slot = 1; slot <= 19; ++slot) ASSERT_EQ(LoadTrackIntoSlot("long.vld", slot), 1) << slot;
     }
-    for (int32_t slot = 1; slot <= 19; ++slot) loop[slot] = slot % 2;
+    for (int32_t slot = 1; slot <= 19; ++slot) slots[slot].loop = slot % 2;
     selected_slot = 0;
     playing = 1;
     RunFrame();
@@ -61,7 +62,7 @@ TEST(PlaybackAllocationTest, TicksAndDrawingPassesOfNineteenPlayingSlotsAllocate
         counting = false;
     }
     EXPECT_EQ(allocations.load(), 0);
-    EXPECT_GT(record_index[1], 50);  // the slots did play
+    EXPECT_GT(slots[1].record_index, 50);  // the slots did play
     StopPlugin();
     ClearTrackTable();
 }

@@ -70,17 +70,18 @@ TEST_F(ExtrapolationTest, AircraftMoveByTheElapsedTimeTimesTheDeltas) {
     DrawPass();  // the first pass after the start only takes the time
     EXPECT_DOUBLE_EQ(Multiplayer(2, "x"), 0.0);
 
-    double x = current_frame.local_x;
-    float heading = current_frame.heading;
+    const TrackSlot &slot = slots[2];
+    double x = slot.current_frame.local_x;
+    float heading = slot.current_frame.heading;
     EXPECT_NEAR(x, 100.0, 1e-6);
-    EXPECT_NEAR(frame_delta.delta_x, 50.0, 1e-6);
-    EXPECT_FLOAT_EQ(frame_delta.delta_heading, 20.0f);
+    EXPECT_NEAR(slot.frame_delta.delta_x, 50.0, 1e-6);
+    EXPECT_FLOAT_EQ(slot.frame_delta.delta_heading, 20.0f);
     for (int pass = 0; pass < 10; ++pass) {
         const float before = static_cast<float>(xpsim::datarefs::get(kZulu));
         DrawPass();
         const float dt = static_cast<float>(xpsim::datarefs::get(kZulu)) - before;
         ASSERT_GT(dt, 0.0f);
-        x += dt * frame_delta.delta_x;
+        x += dt * slot.frame_delta.delta_x;
         heading += 20.0f * dt;
         EXPECT_DOUBLE_EQ(Multiplayer(2, "x"), x) << pass;
         EXPECT_FLOAT_EQ(Multiplayer(2, "psi"), heading) << pass;
@@ -169,8 +170,8 @@ TEST_F(ExtrapolationTest, EachMovingPassLogsThePositionAtLevelThree) {
     for (int pass = 0; pass < 3; ++pass) {
         DrawPass();
         char line[256];
-        std::snprintf(line, sizeof line, "%f, %f, %f\n", current_frame.local_x, current_frame.local_y,
-                      current_frame.local_z);
+        const CurrentFrame &frame = slots[1].current_frame;
+        std::snprintf(line, sizeof line, "%f, %f, %f\n", frame.local_x, frame.local_y, frame.local_z);
         expected += line;
     }
     playing = 0;

@@ -2,12 +2,12 @@
 
 #include <XPLMGraphics.h>
 
+#include "config/plugin_state.h"
 #include "config/settings.h"
 #include "playback/frame.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
 #include "run_windows_fixture.h"
-#include "shell/plugin_state.h"
 #include "ui/multi_track_panel_widgets.h"
 
 namespace {
@@ -28,8 +28,8 @@ protected:
     }
 
     void Stand(int32_t slot, int32_t position, int32_t index) {
-        frame_position[slot] = position;
-        record_index[slot] = index;
+        slots[slot].frame_position = position;
+        slots[slot].record_index = index;
     }
 
     SimulatorRoot root_;
@@ -52,10 +52,10 @@ TEST_F(FramePreparationTest, PositionIsClampedIntoTheTrack) {
         SCOPED_TRACE(::testing::Message() << "position " << c.position << " index " << c.index);
         Stand(2, c.position, c.index);
         PrepareFrame(2);
-        EXPECT_EQ(frame_position[2], c.expected_position);
-        EXPECT_EQ(record_index[2], c.expected_index);
-        EXPECT_DOUBLE_EQ(current_frame.local_x, NumberedRecord(c.record).local_x);
-        EXPECT_FLOAT_EQ(current_frame.flaps, NumberedRecord(c.record).flaps);
+        EXPECT_EQ(slots[2].frame_position, c.expected_position);
+        EXPECT_EQ(slots[2].record_index, c.expected_index);
+        EXPECT_DOUBLE_EQ(slots[2].current_frame.local_x, NumberedRecord(c.record).local_x);
+        EXPECT_FLOAT_EQ(slots[2].current_frame.flaps, NumberedRecord(c.record).flaps);
     }
 }
 
@@ -64,22 +64,22 @@ TEST_F(FramePreparationTest, CopiesEveryFieldOfTheRecord) {
     Stand(4, 27, 27);
     PrepareFrame(4);
     const FrameRecord r = NumberedRecord(27);
-    EXPECT_DOUBLE_EQ(current_frame.local_y, r.local_y);
-    EXPECT_DOUBLE_EQ(current_frame.local_z, r.local_z);
-    EXPECT_FLOAT_EQ(current_frame.pitch, r.pitch);
-    EXPECT_FLOAT_EQ(current_frame.roll, r.roll);
-    EXPECT_FLOAT_EQ(current_frame.heading, r.heading);
-    for (int g = 0; g < 10; ++g) EXPECT_FLOAT_EQ(current_frame.landing_gear[g], r.landing_gear[g]);
-    EXPECT_FLOAT_EQ(current_frame.speedbrake, r.speedbrake);
-    EXPECT_FLOAT_EQ(current_frame.elevator, r.elevator);
-    EXPECT_FLOAT_EQ(current_frame.aileron, r.aileron);
-    EXPECT_FLOAT_EQ(current_frame.rudder, r.rudder);
-    EXPECT_EQ(current_frame.taxi_lights, r.taxi_lights);
-    EXPECT_EQ(current_frame.landing_lights, r.landing_lights);
-    EXPECT_EQ(current_frame.beacon_lights, r.beacon_lights);
-    EXPECT_EQ(current_frame.nav_lights, r.nav_lights);
-    EXPECT_EQ(current_frame.strobe_lights, r.strobe_lights);
-    EXPECT_FLOAT_EQ(current_frame.elapsed_time, r.elapsed_time);
+    EXPECT_DOUBLE_EQ(slots[4].current_frame.local_y, r.local_y);
+    EXPECT_DOUBLE_EQ(slots[4].current_frame.local_z, r.local_z);
+    EXPECT_FLOAT_EQ(slots[4].current_frame.pitch, r.pitch);
+    EXPECT_FLOAT_EQ(slots[4].current_frame.roll, r.roll);
+    EXPECT_FLOAT_EQ(slots[4].current_frame.heading, r.heading);
+    for (int g = 0; g < 10; ++g) EXPECT_FLOAT_EQ(slots[4].current_frame.landing_gear[g], r.landing_gear[g]);
+    EXPECT_FLOAT_EQ(slots[4].current_frame.speedbrake, r.speedbrake);
+    EXPECT_FLOAT_EQ(slots[4].current_frame.elevator, r.elevator);
+    EXPECT_FLOAT_EQ(slots[4].current_frame.aileron, r.aileron);
+    EXPECT_FLOAT_EQ(slots[4].current_frame.rudder, r.rudder);
+    EXPECT_EQ(slots[4].current_frame.taxi_lights, r.taxi_lights);
+    EXPECT_EQ(slots[4].current_frame.landing_lights, r.landing_lights);
+    EXPECT_EQ(slots[4].current_frame.beacon_lights, r.beacon_lights);
+    EXPECT_EQ(slots[4].current_frame.nav_lights, r.nav_lights);
+    EXPECT_EQ(slots[4].current_frame.strobe_lights, r.strobe_lights);
+    EXPECT_FLOAT_EQ(slots[4].current_frame.elapsed_time, r.elapsed_time);
 }
 
 TEST_F(FramePreparationTest, OlderTracksPlayFromLocalFieldsVersion3FromTheWorldPosition) {
@@ -93,17 +93,17 @@ TEST_F(FramePreparationTest, OlderTracksPlayFromLocalFieldsVersion3FromTheWorldP
         PutTrack(1, version, {r, r});
         Stand(1, 1, 0);
         PrepareFrame(1);
-        EXPECT_DOUBLE_EQ(current_frame.local_x, 9999.0) << version;
-        EXPECT_EQ(current_frame.latitude, 0.0) << version;
-        EXPECT_EQ(current_frame.altitude, 0.0) << version;
+        EXPECT_DOUBLE_EQ(slots[1].current_frame.local_x, 9999.0) << version;
+        EXPECT_EQ(slots[1].current_frame.latitude, 0.0) << version;
+        EXPECT_EQ(slots[1].current_frame.altitude, 0.0) << version;
     }
     PutTrack(1, 3, {r, r});
     Stand(1, 1, 0);
     PrepareFrame(1);
-    EXPECT_NEAR(current_frame.local_x, 0.0, 1e-6);
-    EXPECT_NEAR(current_frame.local_y, 100.0, 1e-6);
-    EXPECT_NEAR(current_frame.local_z, 0.0, 1e-6);
-    EXPECT_DOUBLE_EQ(current_frame.altitude, 328.0);
+    EXPECT_NEAR(slots[1].current_frame.local_x, 0.0, 1e-6);
+    EXPECT_NEAR(slots[1].current_frame.local_y, 100.0, 1e-6);
+    EXPECT_NEAR(slots[1].current_frame.local_z, 0.0, 1e-6);
+    EXPECT_DOUBLE_EQ(slots[1].current_frame.altitude, 328.0);
 
     // Away from the origin the stand-in's transform decides, whatever the local fields say.
     r.latitude += 0.01;
@@ -112,9 +112,9 @@ TEST_F(FramePreparationTest, OlderTracksPlayFromLocalFieldsVersion3FromTheWorldP
     PrepareFrame(1);
     double x, y, z;
     XPLMWorldToLocal(r.latitude, r.longitude, 100.0, &x, &y, &z);
-    EXPECT_DOUBLE_EQ(current_frame.local_x, x);
-    EXPECT_DOUBLE_EQ(current_frame.local_z, z);
-    EXPECT_LT(current_frame.local_z, -1000.0);  // a hundredth of a degree north is over a kilometre
+    EXPECT_DOUBLE_EQ(slots[1].current_frame.local_x, x);
+    EXPECT_DOUBLE_EQ(slots[1].current_frame.local_z, z);
+    EXPECT_LT(slots[1].current_frame.local_z, -1000.0);  // a hundredth of a degree north is over a kilometre
 }
 
 TEST_F(FramePreparationTest, NeighbourIsTheNextOrPreviousRecordAndNeverOutsideTheTrack) {
@@ -138,16 +138,16 @@ TEST_F(FramePreparationTest, NeighbourIsTheNextOrPreviousRecordAndNeverOutsideTh
         forward = c.forward ? 1 : 0;
         Stand(3, c.index + 1, c.index);
         PrepareFrame(3);
-        EXPECT_EQ(record_index[3], c.expected_index);
+        EXPECT_EQ(slots[3].record_index, c.expected_index);
         const FrameRecord position = NumberedRecord(c.position);
         const FrameRecord attitude = NumberedRecord(c.attitude);
         const FrameRecord neighbour = NumberedRecord(c.neighbour);
-        EXPECT_DOUBLE_EQ(neighbour_frame.local_x, neighbour.local_x);
-        EXPECT_DOUBLE_EQ(current_frame.local_x, position.local_x);
-        EXPECT_FLOAT_EQ(current_frame.pitch, attitude.pitch);
-        EXPECT_FLOAT_EQ(current_frame.flaps, attitude.flaps);
-        EXPECT_DOUBLE_EQ(frame_delta.delta_x, neighbour.local_x - position.local_x);
-        EXPECT_FLOAT_EQ(frame_delta.delta_pitch, neighbour.pitch - attitude.pitch);
+        EXPECT_DOUBLE_EQ(slots[3].neighbour_frame.local_x, neighbour.local_x);
+        EXPECT_DOUBLE_EQ(slots[3].current_frame.local_x, position.local_x);
+        EXPECT_FLOAT_EQ(slots[3].current_frame.pitch, attitude.pitch);
+        EXPECT_FLOAT_EQ(slots[3].current_frame.flaps, attitude.flaps);
+        EXPECT_DOUBLE_EQ(slots[3].frame_delta.delta_x, neighbour.local_x - position.local_x);
+        EXPECT_FLOAT_EQ(slots[3].frame_delta.delta_pitch, neighbour.pitch - attitude.pitch);
     }
 }
 
@@ -156,11 +156,11 @@ TEST_F(FramePreparationTest, ReverseRaiseTakesPositionFromRecordZeroAndTheRestFr
     forward = 0;
     Stand(5, 0, 0);
     PrepareFrame(5);
-    EXPECT_DOUBLE_EQ(current_frame.local_x, NumberedRecord(0).local_x);
-    EXPECT_FLOAT_EQ(current_frame.heading, NumberedRecord(1).heading);
-    EXPECT_FLOAT_EQ(current_frame.landing_gear[0], NumberedRecord(1).landing_gear[0]);
-    EXPECT_EQ(current_frame.landing_lights, NumberedRecord(1).landing_lights);
-    EXPECT_DOUBLE_EQ(neighbour_frame.local_x, NumberedRecord(0).local_x);
+    EXPECT_DOUBLE_EQ(slots[5].current_frame.local_x, NumberedRecord(0).local_x);
+    EXPECT_FLOAT_EQ(slots[5].current_frame.heading, NumberedRecord(1).heading);
+    EXPECT_FLOAT_EQ(slots[5].current_frame.landing_gear[0], NumberedRecord(1).landing_gear[0]);
+    EXPECT_EQ(slots[5].current_frame.landing_lights, NumberedRecord(1).landing_lights);
+    EXPECT_DOUBLE_EQ(slots[5].neighbour_frame.local_x, NumberedRecord(0).local_x);
 }
 
 TEST_F(FramePreparationTest, RollAndHeadingDeltasTakeTheShortWayRound) {
@@ -179,35 +179,36 @@ TEST_F(FramePreparationTest, RollAndHeadingDeltasTakeTheShortWayRound) {
         forward = 1;
         Stand(1, 1, 0);
         PrepareFrame(1);
-        EXPECT_FLOAT_EQ(frame_delta.delta_heading, c.delta);
-        EXPECT_FLOAT_EQ(frame_delta.delta_roll, c.delta);
-        EXPECT_FLOAT_EQ(frame_delta.delta_pitch, 340);
+        EXPECT_FLOAT_EQ(slots[1].frame_delta.delta_heading, c.delta);
+        EXPECT_FLOAT_EQ(slots[1].frame_delta.delta_roll, c.delta);
+        EXPECT_FLOAT_EQ(slots[1].frame_delta.delta_pitch, 340);
     }
 }
 
 TEST_F(FramePreparationTest, WithoutExtrapolationNeighbourAndDeltasStay) {
     settings.Extrapolation = 0;
-    frame_delta = FrameDelta{1, 2, 3, 4, 5, 6};
+    slots[1].frame_delta = FrameDelta{1, 2, 3, 4, 5, 6};
     PutTrack(1, 2, NumberedRecords(5));
     Stand(1, 2, 2);
     PrepareFrame(1);
-    EXPECT_EQ(frame_delta.delta_x, 1);
-    EXPECT_EQ(frame_delta.delta_heading, 6);
-    EXPECT_DOUBLE_EQ(current_frame.local_x, NumberedRecord(2).local_x);
+    EXPECT_EQ(slots[1].frame_delta.delta_x, 1);
+    EXPECT_EQ(slots[1].frame_delta.delta_heading, 6);
+    EXPECT_DOUBLE_EQ(slots[1].current_frame.local_x, NumberedRecord(2).local_x);
 }
 
 TEST_F(FramePreparationTest, SlotsWithoutRecordsOrUnloadedAreLeftAlone) {
-    current_frame.local_x = 123.0;
+    slots[6].current_frame.local_x = 123.0;
     Stand(6, 0, 0);
     PrepareFrame(6);
-    EXPECT_EQ(frame_position[6], 0);
-    EXPECT_EQ(current_frame.local_x, 123.0);
+    EXPECT_EQ(slots[6].frame_position, 0);
+    EXPECT_EQ(slots[6].current_frame.local_x, 123.0);
 
     PutTrack(3, 2, NumberedRecords(5));
-    loaded[3] = 0;
+    slots[3].current_frame.local_x = 123.0;
+    slots[3].loaded = 0;
     PrepareFrames(3);
-    EXPECT_EQ(frame_position[3], 0);
-    EXPECT_EQ(current_frame.local_x, 123.0);
+    EXPECT_EQ(slots[3].frame_position, 0);
+    EXPECT_EQ(slots[3].current_frame.local_x, 123.0);
 }
 
 TEST_F(FramePreparationTest, AllSlotsPrepareCoveredLoadedSlotsInOrder) {
@@ -216,13 +217,13 @@ TEST_F(FramePreparationTest, AllSlotsPrepareCoveredLoadedSlotsInOrder) {
     PutTrack(2, 2, NumberedRecords(8));
     PutTrack(3, 2, NumberedRecords(9));
     PutTrack(4, 2, NumberedRecords(12));  // beyond the aircraft count
-    loaded[3] = 0;
+    slots[3].loaded = 0;
     PrepareFrames(0);
-    EXPECT_EQ(frame_position[1], 1);
-    EXPECT_EQ(frame_position[2], 1);
-    EXPECT_EQ(frame_position[3], 0);
-    EXPECT_EQ(frame_position[4], 0);
-    EXPECT_DOUBLE_EQ(current_frame.local_x, NumberedRecord(0).local_x);
+    EXPECT_EQ(slots[1].frame_position, 1);
+    EXPECT_EQ(slots[2].frame_position, 1);
+    EXPECT_EQ(slots[3].frame_position, 0);
+    EXPECT_EQ(slots[4].frame_position, 0);
+    EXPECT_DOUBLE_EQ(slots[2].current_frame.local_x, NumberedRecord(0).local_x);
 }
 
 class FrameDisplayTest : public run_windows::RunWindowsTest {};
@@ -247,8 +248,9 @@ TEST_F(FrameDisplayTest, PreparationShowsTheFrameOnThePanelAndOnTheSlotsRow) {
         SCOPED_TRACE(c.what);
         Choose(kSlotSelector, c.selection);
         multi_track_page = 1;  // choosing a slot turns to its page; "All" to the first
-        frame_position[7] = record_index[7] = c.position;
+        slots[7].frame_position = slots[7].record_index = c.position;
         PrepareFrame(7);
+        RefreshWindows();
         EXPECT_EQ(Descriptor(control_panel[kFrameField]), c.panel_frame);
         EXPECT_EQ(Property(control_panel[kProgressBar], xpProperty_ProgressPosition), c.panel_progress);
         EXPECT_EQ(Descriptor(row.frame_field), std::to_string(c.position));
@@ -257,8 +259,9 @@ TEST_F(FrameDisplayTest, PreparationShowsTheFrameOnThePanelAndOnTheSlotsRow) {
 
     // Off the page shown, the rows keep what they show.
     multi_track_page = 0;
-    frame_position[7] = record_index[7] = 20;
+    slots[7].frame_position = slots[7].record_index = 20;
     PrepareFrame(7);
+    RefreshWindows();
     EXPECT_EQ(Descriptor(row.frame_field), "30");
 }
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "host/menus.h"
 #include "playback/frame.h"
 #include "playback/playback_clock.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
-#include "host/menus.h"
 #include "tracks/track_loader.h"
 #include "ui/control_panel.h"
 #include "ui/message_box.h"
@@ -52,9 +52,9 @@ protected:
 
     // Runs frames until the clock has stepped the slot once more.
     void Tick(int32_t slot) {
-        const int32_t before = record_index[slot];
-        for (int frame = 0; frame < 200 && record_index[slot] == before; ++frame) RunFrame();
-        ASSERT_NE(record_index[slot], before) << "the clock did not step";
+        const int32_t before = slots[slot].record_index;
+        for (int frame = 0; frame < 200 && slots[slot].record_index == before; ++frame) RunFrame();
+        ASSERT_NE(slots[slot].record_index, before) << "the clock did not step";
     }
 
     // The aircraft stands where record k of the track puts it.
@@ -98,7 +98,7 @@ TEST_F(PlayingTest, EachTickMovesTheAircraftToTheNextRecord) {
         Play(3, true);
         for (int k = 1; k <= 20; ++k) {
             Tick(3);
-            ASSERT_EQ(record_index[3], k);
+            ASSERT_EQ(slots[3].record_index, k);
             ExpectAtRecord(3, k, c.extra_lights);
         }
         Stop();
@@ -117,7 +117,7 @@ TEST_F(PlayingTest, ReversePlayWalksBackAndRestsOnTheFirstRecord) {
     }
     RunSeconds(1.0);
     EXPECT_EQ(playing, 1);
-    EXPECT_EQ(frame_position[2], 1);
+    EXPECT_EQ(slots[2].frame_position, 1);
     ExpectAtRecord(2, 0, true);
 }
 
@@ -126,8 +126,8 @@ TEST_F(PlayingTest, ForwardPlayRestsOnTheLastRecordWithoutLooping) {
     Load(4, 10);
     Play(4, true);
     RunSeconds(2.0);
-    EXPECT_EQ(frame_position[4], 9);
-    EXPECT_EQ(record_index[4], 9);
+    EXPECT_EQ(slots[4].frame_position, 9);
+    EXPECT_EQ(slots[4].record_index, 9);
     ExpectAtRecord(4, 9, true);
 }
 
@@ -144,7 +144,7 @@ TEST_F(PlayingTest, LoopingWrapsAtTheMarksWithoutShowingTheFarMark) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.forwards ? "forward" : "reverse");
         playing = 0;
-        loop[1] = 1;
+        slots[1].loop = 1;
         SetMarkIn(1, 5);
         SetMarkOut(1, 10);
         SetFramePosition(1, c.forwards ? 5 : 10);
@@ -152,8 +152,8 @@ TEST_F(PlayingTest, LoopingWrapsAtTheMarksWithoutShowingTheFarMark) {
         Play(1, c.forwards);
         for (int expected : c.shown) {
             Tick(1);
-            EXPECT_EQ(record_index[1], expected);
-            EXPECT_EQ(frame_position[1], expected);
+            EXPECT_EQ(slots[1].record_index, expected);
+            EXPECT_EQ(slots[1].frame_position, expected);
             ExpectAtRecord(1, expected, true);
         }
     }
@@ -179,7 +179,7 @@ TEST_F(PlayingTest, TimeMultStepsWrapOntoTheOtherMarkAndDropTheOvershoot) {
         SCOPED_TRACE(c.what);
         playing = 0;
         XPSetWidgetDescriptor(control_panel[kTimeMultField], c.time_mult);
-        loop[1] = c.loop ? 1 : 0;
+        slots[1].loop = c.loop ? 1 : 0;
         SetMarkIn(1, c.mark_in);
         SetMarkOut(1, c.mark_out);
         SetFramePosition(1, c.start);
@@ -187,8 +187,8 @@ TEST_F(PlayingTest, TimeMultStepsWrapOntoTheOtherMarkAndDropTheOvershoot) {
         Play(1, c.forwards);
         for (int expected : c.shown) {
             Tick(1);
-            EXPECT_EQ(record_index[1], expected);
-            EXPECT_EQ(frame_position[1], expected);
+            EXPECT_EQ(slots[1].record_index, expected);
+            EXPECT_EQ(slots[1].frame_position, expected);
             ExpectAtRecord(1, expected, true);
         }
     }
@@ -215,7 +215,7 @@ TEST_F(PlayingTest, PositioningAndStopRequestShowOneFrameThenStop) {
     EXPECT_EQ(playing, 0);
     ExpectAtRecord(5, 6, true);
     RunSeconds(2.0);
-    EXPECT_EQ(record_index[5], 6);
+    EXPECT_EQ(slots[5].record_index, 6);
 }
 
 TEST_F(PlayingTest, AllSlotsPlayEveryLoadedSlotOnItsOwnAircraft) {
@@ -225,17 +225,17 @@ TEST_F(PlayingTest, AllSlotsPlayEveryLoadedSlotOnItsOwnAircraft) {
     Load(3, 40, "three.vld");
     SetFramePosition(2, 20);
     SetRecordIndex(2, 20);
-    loaded[3] = 0;
+    slots[3].loaded = 0;
     const double third_x = Multiplayer(3, "x");
     Play(0, true);
     RunSeconds(1.0);  // up to the clock's first call
     for (int frame = 0; frame < 5; ++frame) RunFrame();
-    const int32_t k = record_index[1];
+    const int32_t k = slots[1].record_index;
     EXPECT_GT(k, 1);
-    EXPECT_EQ(record_index[2], k + 20);
+    EXPECT_EQ(slots[2].record_index, k + 20);
     ExpectAtRecord(1, k, true);
     ExpectAtRecord(2, k + 20, true);
-    EXPECT_EQ(record_index[3], 0);
+    EXPECT_EQ(slots[3].record_index, 0);
     EXPECT_EQ(Multiplayer(3, "x"), third_x);
 }
 
@@ -251,9 +251,9 @@ TEST_F(PlayingTest, FrameRateGivesTheTickCadenceInSimulatorTime) {
         Play(1, true);
         std::vector<int> tick_frames;
         for (int frame = 1; frame <= 300; ++frame) {
-            const int32_t before = record_index[1];
+            const int32_t before = slots[1].record_index;
             RunFrame();
-            if (record_index[1] != before) tick_frames.push_back(xpsim::frameNumber());
+            if (slots[1].record_index != before) tick_frames.push_back(xpsim::frameNumber());
         }
         ASSERT_GE(tick_frames.size(), 10u);
         EXPECT_EQ(tick_frames.front(), 100);  // one second after start
@@ -280,12 +280,12 @@ TEST_F(PlayingTest, NothingIsSteppedForAnUnloadedSelectionOrBeforeAnyLoad) {
     Start(1200, "[CONFIG]\nFrameRate = -1\n");
     Play(0, true);  // all slots, aircraft_count 0
     RunSeconds(2.0);
-    for (int s = 0; s < kSlotArraySize; ++s) EXPECT_EQ(frame_position[s], 0) << s;
+    for (int s = 0; s < kSlotArraySize; ++s) EXPECT_EQ(slots[s].frame_position, 0) << s;
     Load(4, 20);
-    loaded[4] = 0;
+    slots[4].loaded = 0;
     Play(4, true);
     RunSeconds(2.0);
-    EXPECT_EQ(record_index[4], 0);
+    EXPECT_EQ(slots[4].record_index, 0);
 }
 
 TEST_F(PlayingTest, OutputNeedsALoadedTrackFileAndSkipsSlotsWithoutRecords) {
@@ -293,7 +293,7 @@ TEST_F(PlayingTest, OutputNeedsALoadedTrackFileAndSkipsSlotsWithoutRecords) {
     const int32_t loaded_before = track_file_loaded;
     track_file_loaded = 0;
     const double x = Multiplayer(2, "x");
-    loaded[2] = 1;
+    slots[2].loaded = 1;
     OutputFrames(2);
     EXPECT_NE(message_box_window, nullptr);
     EXPECT_EQ(Multiplayer(2, "x"), x);
@@ -303,7 +303,7 @@ TEST_F(PlayingTest, OutputNeedsALoadedTrackFileAndSkipsSlotsWithoutRecords) {
     // A slot ticked as loaded without a track never receives another slot's frame.
     Load(1, 20);
     aircraft_count = 20;
-    current_frame.local_x = 4242.0;
+    slots[1].current_frame.local_x = 4242.0;
     OutputFrames(2);
     EXPECT_EQ(Multiplayer(2, "x"), x);
     EXPECT_EQ(message_box_window, nullptr);

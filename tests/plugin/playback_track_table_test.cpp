@@ -3,10 +3,10 @@
 #include <climits>
 #include <functional>
 
+#include "config/plugin_state.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
 #include "sets/set_file.h"
-#include "shell/plugin_state.h"
 
 namespace {
 
@@ -24,18 +24,18 @@ protected:
 struct AllSlotsOperation {
     const char *name;
     std::function<void()> apply;  // applied to slot 0 with the value 7
-    int32_t *array;
+    int32_t TrackSlot::*field;
     int32_t expected;  // in a covered slot that held 3
 };
 
 TEST_F(TrackTableTest, AllSlotsOperationsCoverSlotsBelowTheAircraftCountWithinTheSlotCount) {
     const AllSlotsOperation operations[] = {
-        {"SetFramePosition", [] { SetFramePosition(0, 7); }, frame_position, 7},
-        {"AddFramePosition", [] { AddFramePosition(-1, 7); }, frame_position, 10},
-        {"SetRecordIndex", [] { SetRecordIndex(0, 7); }, record_index, 7},
-        {"AddRecordIndex", [] { AddRecordIndex(0, 7); }, record_index, 10},
-        {"SetMarkIn", [] { SetMarkIn(0, 7); }, mark_in, 7},
-        {"SetMarkOut", [] { SetMarkOut(0, 7); }, mark_out, 7},
+        {"SetFramePosition", [] { SetFramePosition(0, 7); }, &TrackSlot::frame_position, 7},
+        {"AddFramePosition", [] { AddFramePosition(-1, 7); }, &TrackSlot::frame_position, 10},
+        {"SetRecordIndex", [] { SetRecordIndex(0, 7); }, &TrackSlot::record_index, 7},
+        {"AddRecordIndex", [] { AddRecordIndex(0, 7); }, &TrackSlot::record_index, 10},
+        {"SetMarkIn", [] { SetMarkIn(0, 7); }, &TrackSlot::mark_in, 7},
+        {"SetMarkOut", [] { SetMarkOut(0, 7); }, &TrackSlot::mark_out, 7},
     };
     struct Coverage {
         int32_t slots, aircraft, first_untouched;
@@ -52,10 +52,11 @@ TEST_F(TrackTableTest, AllSlotsOperationsCoverSlotsBelowTheAircraftCountWithinTh
                          " slot_count " + std::to_string(c.slots));
             slot_count = c.slots;
             aircraft_count = c.aircraft;
-            for (int s = 0; s < kSlotArraySize; ++s) op.array[s] = 3;
+            for (TrackSlot &slot : slots) slot.*op.field = 3;
             op.apply();
-            EXPECT_EQ(op.array[0], 3);
-            for (int s = 1; s < kSlotArraySize; ++s) EXPECT_EQ(op.array[s], s < c.first_untouched ? op.expected : 3) << s;
+            EXPECT_EQ(slots[0].*op.field, 3);
+            for (int s = 1; s < kSlotArraySize; ++s)
+                EXPECT_EQ(slots[s].*op.field, s < c.first_untouched ? op.expected : 3) << s;
         }
     }
 }
@@ -65,29 +66,29 @@ TEST_F(TrackTableTest, OneSlotOperationsChangeOnlyThatSlot) {
     SetFramePosition(6, 40);
     AddRecordIndex(6, -2);
     SetMarkOut(6, 90);
-    EXPECT_EQ(frame_position[6], 40);
-    EXPECT_EQ(record_index[6], -2);
-    EXPECT_EQ(mark_out[6], 90);
-    EXPECT_EQ(frame_position[5], 0);
-    EXPECT_EQ(frame_position[7], 0);
+    EXPECT_EQ(slots[6].frame_position, 40);
+    EXPECT_EQ(slots[6].record_index, -2);
+    EXPECT_EQ(slots[6].mark_out, 90);
+    EXPECT_EQ(slots[5].frame_position, 0);
+    EXPECT_EQ(slots[7].frame_position, 0);
 }
 
 TEST_F(TrackTableTest, AddingPastTheIntegerRangeSaturates) {
-    frame_position[2] = INT_MAX - 1;
-    record_index[2] = INT_MIN + 1;
+    slots[2].frame_position = INT_MAX - 1;
+    slots[2].record_index = INT_MIN + 1;
     AddFramePosition(2, 5);
     AddRecordIndex(2, -5);
-    EXPECT_EQ(frame_position[2], INT_MAX);
-    EXPECT_EQ(record_index[2], INT_MIN);
+    EXPECT_EQ(slots[2].frame_position, INT_MAX);
+    EXPECT_EQ(slots[2].record_index, INT_MIN);
 }
 
 TEST_F(TrackTableTest, LastFrameOfAllSlotsIsTheLongestCovered) {
     aircraft_count = 5;
-    last_frame[1] = 40;
-    last_frame[2] = 900;
-    last_frame[3] = 10;
-    last_frame[4] = 20;
-    last_frame[5] = 5000;  // not covered
+    slots[1].last_frame = 40;
+    slots[2].last_frame = 900;
+    slots[3].last_frame = 10;
+    slots[4].last_frame = 20;
+    slots[5].last_frame = 5000;  // not covered
     EXPECT_EQ(GetLastFrame(0), 900);
     EXPECT_EQ(GetLastFrame(5), 5000);
     aircraft_count = 1;
@@ -103,14 +104,14 @@ TEST_F(TrackTableTest, UsedAndLongestSlotsFollowTheSetEntries) {
     use(2, "a.vld");
     use(5, "b.vld");
     use(7, "");  // an entry without a name plays nothing
-    last_frame[2] = 300;
-    last_frame[5] = 300;
-    last_frame[7] = 900;
-    last_frame[9] = 1000;  // loaded but not in the set
-    loaded[5] = 0;         // unticked, still in use
+    slots[2].last_frame = 300;
+    slots[5].last_frame = 300;
+    slots[7].last_frame = 900;
+    slots[9].last_frame = 1000;  // loaded but not in the set
+    slots[5].loaded = 0;         // unticked, still in use
     EXPECT_EQ(CountUsedSlots(), 2);
     EXPECT_EQ(LongestLoadedSlot(), 2);
-    last_frame[5] = 301;
+    slots[5].last_frame = 301;
     EXPECT_EQ(LongestLoadedSlot(), 5);
 }
 
@@ -120,8 +121,8 @@ TEST_F(TrackTableTest, ProgressPercentageIsTruncatedAndZeroForATrackOfOneRecord)
     } const cases[] = {{0, 0, 0},   {1, 0, 0},     {50, 100, 50}, {1, 3, 33},
                        {2, 3, 66},  {29, 100, 28}, {100, 100, 100}, {0, 7, 0}};  // 0.29f * 100.0 < 29
     for (const Case &c : cases) {
-        frame_position[3] = c.position;
-        last_frame[3] = c.last;
+        slots[3].frame_position = c.position;
+        slots[3].last_frame = c.last;
         EXPECT_EQ(ProgressPercentage(3), c.percent) << c.position << "/" << c.last;
     }
 }

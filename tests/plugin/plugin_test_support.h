@@ -20,6 +20,7 @@
 #include "playback/playback_clock.h"
 #include "playback/track_table.h"
 #include "sets/set_file.h"
+#include "shell/callbacks.h"
 #include "tracks/track_format.h"
 
 PLUGIN_API int XPluginStart(char *name, char *signature, char *description);
@@ -136,12 +137,7 @@ inline void StopPlugin() {
 
 // The module is loaded once for the whole test binary: empties what an earlier test left.
 inline void ClearTrackTable() {
-    for (int s = 0; s < kSlotArraySize; ++s) {
-        frame_position[s] = record_index[s] = mark_in[s] = mark_out[s] = 0;
-        last_frame[s] = loaded[s] = loop[s] = track_version[s] = 0;
-        track_header[s] = FileHeader{};
-        track_records[s] = {};
-    }
+    for (TrackSlot &slot : slots) slot = TrackSlot{};
     selected_slot = 1;
     playing = 0;
     forward = 1;
@@ -152,12 +148,12 @@ inline void ClearTrackTable() {
 
 // Puts a track straight into the slot, as a load leaves it.
 inline void PutTrack(int32_t slot, int32_t version, std::vector<FrameRecord> records) {
-    last_frame[slot] = static_cast<int32_t>(records.size()) - 1;
-    mark_in[slot] = 1;
-    mark_out[slot] = last_frame[slot];
-    track_version[slot] = version;
-    track_records[slot] = std::move(records);
-    loaded[slot] = 1;
+    slots[slot].last_frame = static_cast<int32_t>(records.size()) - 1;
+    slots[slot].mark_in = 1;
+    slots[slot].mark_out = slots[slot].last_frame;
+    slots[slot].track_version = version;
+    slots[slot].track_records = std::move(records);
+    slots[slot].loaded = 1;
 }
 
 // One simulator frame: the clock, the flight loops, then the airplanes drawing phase.

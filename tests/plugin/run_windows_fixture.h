@@ -7,14 +7,15 @@
 
 #include <string>
 
+#include "config/plugin_state.h"
 #include "host/menus.h"
 #include "plugin_test_support.h"
-#include "shell/plugin_state.h"
 #include "tracks/track_loader.h"
 #include "ui/control_panel.h"
 #include "ui/multi_track_panel.h"
-#include "widgets/widget_tree.h"
+#include "ui/window_refresh.h"
 #include "widgets/popup_button.h"
+#include "widgets/widget_tree.h"
 
 namespace run_windows {
 
@@ -65,6 +66,7 @@ protected:
         xpsim::plugins::CallingPlugin calling(kPluginId);
         ASSERT_EQ(LoadTrackIntoSlot(name.c_str(), slot), 1);
         set_table[slot].in_use = 1;
+        RefreshWindows();
     }
 
     // As a user's click reaches the plug-in: the widget's message, sent up its chain.

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include "file_test_support.h"
+#include "playback/datarefs.h"
 #include "sets/set_file.h"
-#include "shell/datarefs.h"
 
 namespace {
 
@@ -40,13 +40,13 @@ TEST_F(SetFileTest, SavedSetLoadsBackByteForByte) {
     }
     set_table[7].in_use = 0;
     for (const int s : {2, 5}) {
-        loaded[s] = 1;
-        frame_position[s] = 40 + s;
-        mark_in[s] = 3;
-        mark_out[s] = 30;
-        loop[s] = 1;
+        slots[s].loaded = 1;
+        slots[s].frame_position = 40 + s;
+        slots[s].mark_in = 3;
+        slots[s].mark_out = 30;
+        slots[s].loop = 1;
     }
-    loaded[7] = 1;
+    slots[7].loaded = 1;
     SaveSetFile(inFolder("evening.vls").c_str());
 
     std::string expected = TableBytes();
@@ -96,8 +96,8 @@ TEST_F(SetFileTest, FailedSaveLeavesTheOldSetAndTheTableIntact) {
     const std::string old(6000, '\x11');
     WriteBytes(folder() / "old.vls", old);
     set_table[3] = Entry("x.vld", 0, 0, 0, 0, 0);
-    loaded[3] = 1;
-    frame_position[3] = 77;
+    slots[3].loaded = 1;
+    slots[3].frame_position = 77;
     {
         FileSizeLimit limit(3000);
         SaveSetFile(inFolder("old.vls").c_str());
@@ -123,10 +123,10 @@ TEST_F(SetFileTest, OnlyEntriesWithATerminatedNonEmptyNameAreInUse) {
 
     writeTrack("a.vld", 3, 4);
     apply(SetCaller::LoadSetFile);
-    EXPECT_EQ(track_records[1].size(), 4u);
+    EXPECT_EQ(slots[1].track_records.size(), 4u);
     for (const int s : {2, 3, 4}) {
-        EXPECT_TRUE(track_records[s].empty()) << s;
-        EXPECT_EQ(loaded[s], 0) << s;
+        EXPECT_TRUE(slots[s].track_records.empty()) << s;
+        EXPECT_EQ(slots[s].loaded, 0) << s;
     }
 }
 
@@ -140,12 +140,12 @@ TEST_F(SetFileTest, ApplyingSetsStartFramesMarksAndFlags) {
         set_table[2] = Entry("ten.vld", c.offset, 0, 3, 7, 1);
         StartLog();
         apply(SetCaller::AutoStart);
-        EXPECT_EQ(frame_position[2], c.start) << c.offset;
-        EXPECT_EQ(record_index[2], c.start) << c.offset;
-        EXPECT_EQ(loaded[2], 0) << "the entry's loaded flag wins";
-        EXPECT_EQ(mark_in[2], 3);
-        EXPECT_EQ(mark_out[2], 7);
-        EXPECT_EQ(loop[2], 1);
+        EXPECT_EQ(slots[2].frame_position, c.start) << c.offset;
+        EXPECT_EQ(slots[2].record_index, c.start) << c.offset;
+        EXPECT_EQ(slots[2].loaded, 0) << "the entry's loaded flag wins";
+        EXPECT_EQ(slots[2].mark_in, 3);
+        EXPECT_EQ(slots[2].mark_out, 7);
+        EXPECT_EQ(slots[2].loop, 1);
         EXPECT_TRUE(logHas("Auto Start :: Aircraft = (2) ten.vld :: Offset = " + std::to_string(c.start) + "\n"))
             << log();
     }
@@ -154,7 +154,7 @@ TEST_F(SetFileTest, ApplyingSetsStartFramesMarksAndFlags) {
     StartLog();
     apply(SetCaller::LoadSetFile);
     EXPECT_TRUE(logHas("Load Set File :: Aircraft = (2) ten.vld :: Offset = 3\n"));
-    EXPECT_EQ(loaded[2], 1);
+    EXPECT_EQ(slots[2].loaded, 1);
 }
 
 TEST_F(SetFileTest, UnattendedCallersPutTheAircraftAtItsStartFrameAtOnce) {
@@ -175,7 +175,7 @@ TEST_F(SetFileTest, UnattendedCallersPutTheAircraftAtItsStartFrameAtOnce) {
         ZeroSetTable();
         set_table[2] = Entry("two.vld", 6, 1, 1, 10, 0);
         apply(c.caller);
-        EXPECT_EQ(frame_position[2], 6);
+        EXPECT_EQ(slots[2].frame_position, 6);
         EXPECT_EQ(XPLMGetDatad(dataref_blocks[2][kRefX]), c.plane_x) << static_cast<int>(c.caller);
     }
 }
@@ -186,10 +186,10 @@ TEST_F(SetFileTest, OlderSimulatorsSaveAndApplyOnlyTheirOwnSlots) {
     writeTrack("a.vld", 3, 4);
     for (const int s : {9, 10, 19}) set_table[s] = Entry("a.vld", 2, 1, 1, 3, 0);
     apply(SetCaller::LoadSetFile);
-    EXPECT_EQ(loaded[9], 1);
+    EXPECT_EQ(slots[9].loaded, 1);
     for (const int s : {10, 19}) {
-        EXPECT_TRUE(track_records[s].empty()) << s;
-        EXPECT_EQ(loaded[s], 0) << s;
+        EXPECT_TRUE(slots[s].track_records.empty()) << s;
+        EXPECT_EQ(slots[s].loaded, 0) << s;
     }
     SaveSetFile(inFolder("old.vls").c_str());
     EXPECT_EQ(set_table[9].loaded, 1);
@@ -234,8 +234,8 @@ TEST_F(SetFileTest, AutomaticLoadingOfASetThatWillNotOpenClearsNothing) {
         setrlimit(RLIMIT_NOFILE, &previous);
         EXPECT_EQ(result, 0);
     }
-    EXPECT_EQ(loaded[2], 1);
-    EXPECT_EQ(last_frame[2], 4);
+    EXPECT_EQ(slots[2].loaded, 1);
+    EXPECT_EQ(slots[2].last_frame, 4);
     EXPECT_STREQ(set_table[2].track_name, "b.vld");
     EXPECT_STREQ(last_loaded_set, "KOAK.vls");
 }

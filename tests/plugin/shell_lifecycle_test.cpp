@@ -7,15 +7,15 @@
 #include <fstream>
 #include <string>
 
+#include "config/plugin_state.h"
 #include "config/settings.h"
 #include "driver/simulator.h"
 #include "host/menus.h"
 #include "host/world.h"
+#include "playback/datarefs.h"
 #include "playback/extrapolation.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
-#include "shell/datarefs.h"
-#include "shell/plugin_state.h"
 #include "tracks/track_loader.h"
 
 namespace {
@@ -193,7 +193,7 @@ TEST_F(LifecycleTest, StopLeavesNoCallbackBehind) {
     const double x = Multiplayer(1, "x");
     RunSeconds(3.0);
     EXPECT_EQ(root_.log(), log);  // no aircraft count, no extrapolated position
-    EXPECT_EQ(record_index[1], 0);
+    EXPECT_EQ(slots[1].record_index, 0);
     EXPECT_EQ(Multiplayer(1, "x"), x);
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "config/plugin_state.h"
 #include "host/datarefs.h"
 #include "host/menus.h"
 #include "host/world.h"
@@ -10,7 +11,6 @@
 #include "plugin_test_support.h"
 #include "sets/set_file.h"
 #include "shell/plugin_menu.h"
-#include "shell/plugin_state.h"
 #include "tracks/track_loader.h"
 
 namespace {
@@ -53,15 +53,15 @@ TEST_F(MenuTest, QuitBeforeRunChangesNothing) {
     playing = 1;
     ASSERT_TRUE(Pick("Quit"));
     EXPECT_EQ(playing, 1);
-    EXPECT_EQ(loaded[2], 1);
-    EXPECT_EQ(track_records[3].size(), 30u);
+    EXPECT_EQ(slots[2].loaded, 1);
+    EXPECT_EQ(slots[3].track_records.size(), 30u);
     EXPECT_EQ(set_table[2].in_use, 1);
     EXPECT_EQ(xpsim::world::planesHolder(), kPluginId);
 }
 
 TEST_F(MenuTest, RunTakesEveryMultiplayerAircraftAndResetsTheMarks) {
     Start(12100, 20);
-    for (int s = 0; s < kSlotArraySize; ++s) mark_in[s] = mark_out[s] = 5;
+    for (int s = 0; s < kSlotArraySize; ++s) slots[s].mark_in = slots[s].mark_out = 5;
     ASSERT_TRUE(Pick("Run"));
     EXPECT_EQ(windows_built, 1);
     EXPECT_FALSE(xpsim::world::aiDisabled(0));
@@ -70,12 +70,12 @@ TEST_F(MenuTest, RunTakesEveryMultiplayerAircraftAndResetsTheMarks) {
         EXPECT_TRUE(xpsim::world::aiDisabled(n)) << n;
         EXPECT_EQ(xpsim::datarefs::get(kOverride, n), 1) << n;
     }
-    for (int s = 0; s < kSlotArraySize; ++s) EXPECT_EQ(mark_in[s] + mark_out[s], 0) << s;
+    for (int s = 0; s < kSlotArraySize; ++s) EXPECT_EQ(slots[s].mark_in + slots[s].mark_out, 0) << s;
 
     // Run again only brings the panel back.
-    mark_in[4] = 9;
+    slots[4].mark_in = 9;
     ASSERT_TRUE(Pick("Run"));
-    EXPECT_EQ(mark_in[4], 9);
+    EXPECT_EQ(slots[4].mark_in, 9);
 }
 
 TEST_F(MenuTest, WithOnlyTheUsersAircraftNothingIsTaken) {
@@ -99,11 +99,11 @@ TEST_F(MenuTest, QuitEndsTheRunAndHandsTheAircraftBack) {
     EXPECT_EQ(auto_load_active, 0);
     EXPECT_EQ(selected_slot, 1);
     for (int s = 1; s < kSlotArraySize; ++s) {
-        EXPECT_TRUE(track_records[s].empty()) << s;
-        EXPECT_EQ(loaded[s], 0) << s;
-        EXPECT_EQ(last_frame[s], 0) << s;
+        EXPECT_TRUE(slots[s].track_records.empty()) << s;
+        EXPECT_EQ(slots[s].loaded, 0) << s;
+        EXPECT_EQ(slots[s].last_frame, 0) << s;
         EXPECT_EQ(set_table[s].in_use, 0) << s;
-        EXPECT_EQ(slot_track_name[s][0], '\0') << s;
+        EXPECT_EQ(slots[s].slot_track_name[0], '\0') << s;
     }
     for (int n = 0; n < 20; ++n) EXPECT_EQ(xpsim::datarefs::get(kOverride, n), 0) << n;
     EXPECT_EQ(xpsim::world::planesHolder(), -1);
@@ -111,7 +111,7 @@ TEST_F(MenuTest, QuitEndsTheRunAndHandsTheAircraftBack) {
     // The next run takes them again, with empty marks.
     ASSERT_TRUE(Pick("Run"));
     EXPECT_EQ(xpsim::datarefs::get(kOverride, 7), 1);
-    EXPECT_EQ(mark_out[2], 0);
+    EXPECT_EQ(slots[2].mark_out, 0);
 }
 
 TEST_F(MenuTest, QuitLowersTheGearOfTheSelectedAircraft) {

@@ -1,4 +1,5 @@
 #include <XPLMPlanes.h>
+#include <XPStandardWidgets.h>
 #include <XPWidgets.h>
 #include <gtest/gtest.h>
 
@@ -28,17 +29,17 @@ protected:
 TEST_F(LoadingTest, TrackOfNRecordsFillsTheSlotAndSetsTheModel) {
     writeTrack("five.vld", 3, 5);
     ASSERT_EQ(load("five.vld", 4), 1);
-    EXPECT_EQ(track_records[4].size(), 5u);
-    EXPECT_EQ(BytesOf(track_records[4][3]), BytesOf(test_support::NumberedRecord(3)));
-    EXPECT_EQ(last_frame[4], 4);
-    EXPECT_EQ(mark_in[4], 1);
-    EXPECT_EQ(mark_out[4], 4);
-    EXPECT_EQ(loaded[4], 1);
-    EXPECT_EQ(track_version[4], 3);
+    EXPECT_EQ(slots[4].track_records.size(), 5u);
+    EXPECT_EQ(BytesOf(slots[4].track_records[3]), BytesOf(test_support::NumberedRecord(3)));
+    EXPECT_EQ(slots[4].last_frame, 4);
+    EXPECT_EQ(slots[4].mark_in, 1);
+    EXPECT_EQ(slots[4].mark_out, 4);
+    EXPECT_EQ(slots[4].loaded, 1);
+    EXPECT_EQ(slots[4].track_version, 3);
     EXPECT_EQ(track_file_loaded, 1);
-    EXPECT_STREQ(slot_track_name[4], "five.vld");
-    EXPECT_EQ(slot_aircraft_path[4], modelPath());
-    EXPECT_STREQ(slot_aircraft_name[4], "Glider.acf");
+    EXPECT_STREQ(slots[4].slot_track_name, "five.vld");
+    EXPECT_EQ(slots[4].slot_aircraft_path, modelPath());
+    EXPECT_STREQ(slots[4].slot_aircraft_name, "Glider.acf");
     EXPECT_STREQ(set_table[4].track_name, "five.vld");
     EXPECT_EQ(xpsim::world::aircraftModel(4), modelPath());
     EXPECT_TRUE(logHas("Load Data File :: Aircraft Index = 4, AircraftPath = " + modelPath()));
@@ -48,7 +49,7 @@ TEST_F(LoadingTest, ModelPathWithForeignSeparatorsIsFound) {
     for (const char *aircraft : {"Aircraft\\Test\\Glider.acf", "Aircraft:Test:Glider.acf"}) {
         WriteBytes(folder() / "foreign.vld", TrackBytes(Header(3, aircraft), NumberedRecords(2)));
         EXPECT_EQ(load("foreign.vld", 2), 1) << aircraft;
-        EXPECT_EQ(slot_aircraft_path[2], modelPath()) << aircraft;
+        EXPECT_EQ(slots[2].slot_aircraft_path, modelPath()) << aircraft;
     }
 }
 
@@ -59,8 +60,8 @@ TEST_F(LoadingTest, Version1FileIsConvertedTwiceAndPlaysAsVersion3OrAs2) {
         WriteBytes(folder() / "old.vld", TrackBytes(Header(1), NumberedRecords(6), kVersion1RecordSize));
         StartLog();
         ASSERT_EQ(load("old.vld", 1), 1);
-        EXPECT_EQ(track_version[1], overwrite ? 3 : 2);
-        EXPECT_EQ(last_frame[1], 5);
+        EXPECT_EQ(slots[1].track_version, overwrite ? 3 : 2);
+        EXPECT_EQ(slots[1].last_frame, 5);
         EXPECT_EQ(fs::exists(folder() / "old_V3.vld"), overwrite == 0);
         EXPECT_EQ(ReadTrackFileVersion(inFolder("old.vld").c_str()), overwrite ? 3 : 2);
         EXPECT_TRUE(logHas(inFolder("old.vld") + " converted\n"));
@@ -103,22 +104,22 @@ TEST_F(LoadingTest, RefusedFilesLeaveTheSlotExactlyAsItWas) {
     };
     writeTrack("good.vld", 3, 7);
     ASSERT_EQ(load("good.vld", 3), 1);
-    mark_in[3] = 2;
-    frame_position[3] = 4;
-    const std::string records = std::string(reinterpret_cast<const char *>(track_records[3].data()), 7 * sizeof(FrameRecord));
-    const std::string header = BytesOf(track_header[3]);
+    slots[3].mark_in = 2;
+    slots[3].frame_position = 4;
+    const std::string records = std::string(reinterpret_cast<const char *>(slots[3].track_records.data()), 7 * sizeof(FrameRecord));
+    const std::string header = BytesOf(slots[3].track_header);
     for (const auto &c : cases) {
         StartLog();
         EXPECT_EQ(load(c.name, 3), 0) << c.name;
         EXPECT_TRUE(logHas(std::string("Title = Volantra Plugin Error, Message 1 = ") + c.statement)) << c.name << "\n" << log();
-        ASSERT_EQ(track_records[3].size(), 7u) << c.name;
-        EXPECT_EQ(std::string(reinterpret_cast<const char *>(track_records[3].data()), 7 * sizeof(FrameRecord)), records);
-        EXPECT_EQ(BytesOf(track_header[3]), header) << c.name;
-        EXPECT_EQ(last_frame[3], 6);
-        EXPECT_EQ(mark_in[3], 2);
-        EXPECT_EQ(frame_position[3], 4);
-        EXPECT_EQ(loaded[3], 1);
-        EXPECT_STREQ(slot_track_name[3], "good.vld");
+        ASSERT_EQ(slots[3].track_records.size(), 7u) << c.name;
+        EXPECT_EQ(std::string(reinterpret_cast<const char *>(slots[3].track_records.data()), 7 * sizeof(FrameRecord)), records);
+        EXPECT_EQ(BytesOf(slots[3].track_header), header) << c.name;
+        EXPECT_EQ(slots[3].last_frame, 6);
+        EXPECT_EQ(slots[3].mark_in, 2);
+        EXPECT_EQ(slots[3].frame_position, 4);
+        EXPECT_EQ(slots[3].loaded, 1);
+        EXPECT_STREQ(slots[3].slot_track_name, "good.vld");
     }
 }
 
@@ -129,7 +130,7 @@ TEST_F(LoadingTest, FailedVersion1ConversionStopsTheLoad) {
     EXPECT_EQ(load("old.vld", 2), 0);
     EXPECT_TRUE(logHas(Notification("Volantra Plugin Info", "vld file failed to convert to new format", "File may be corrupt")));
     EXPECT_TRUE(logHas(inFolder("old.vld") + " did not convert, file may be corrupt\n"));
-    EXPECT_TRUE(track_records[2].empty());
+    EXPECT_TRUE(slots[2].track_records.empty());
     EXPECT_EQ(track_file_loaded, 0);
     EXPECT_TRUE(ReadBytes(folder() / "old.vld") == v1);
 }
@@ -141,7 +142,7 @@ TEST_F(LoadingTest, FailedVersion3WriteIsReportedAndTheVersion2FilePlays) {
     EXPECT_EQ(load("two.vld", 2), 1);
     EXPECT_TRUE(logHas(Notification("Volantra Plugin Error", "Unable to write converted Data File", "Check Log file for details")));
     EXPECT_TRUE(logHas(inFolder("two.vld") + " could not be written as version 3\n"));
-    EXPECT_EQ(track_version[2], 2);
+    EXPECT_EQ(slots[2].track_version, 2);
 }
 
 TEST_F(LoadingTest, MissingModelKeepsTheRecordsButTakesTheSlotOutOfPlayback) {
@@ -151,8 +152,8 @@ TEST_F(LoadingTest, MissingModelKeepsTheRecordsButTakesTheSlotOutOfPlayback) {
         StartLog();
         WriteBytes(folder() / "nomodel.vld", TrackBytes(Header(3, aircraft), NumberedRecords(3)));
         EXPECT_EQ(load("nomodel.vld", 5), 0) << aircraft;
-        EXPECT_EQ(track_records[5].size(), 3u);
-        EXPECT_EQ(loaded[5], 0) << aircraft;
+        EXPECT_EQ(slots[5].track_records.size(), 3u);
+        EXPECT_EQ(slots[5].loaded, 0) << aircraft;
         const std::string missing = xpsim::rootFolder() + aircraft;
         EXPECT_TRUE(logHas("Aircraft Not Found\n" + missing + "\n")) << aircraft;
         EXPECT_TRUE(logHas(Notification("Volantra Plugin Error", "Aircraft Not Found", "Check Log file for details")));
@@ -169,30 +170,33 @@ TEST_F(LoadingTest, PlanesHeldByAnotherPlugInLoadTheTrackWithoutItsModel) {
     const std::string before = xpsim::world::aircraftModel(4);
     writeTrack("five.vld", 3, 5);
     EXPECT_EQ(load("five.vld", 4), 1);
-    EXPECT_EQ(loaded[4], 1);
+    EXPECT_EQ(slots[4].loaded, 1);
     EXPECT_EQ(xpsim::world::aircraftModel(4), before);
     EXPECT_FALSE(logHas("Load Data File ::"));
     xpsim::plugins::CallingPlugin other(kOtherPlugin);
     XPLMReleasePlanes();
 }
 
-TEST_F(LoadingTest, EmptyNameTakesTheDialogsNameIntoTheSetEntryEvenWhenTheLoadFails) {
+TEST_F(LoadingTest, TheDialogsNameGoesIntoTheSetEntryEvenWhenTheLoadFails) {
     writeTrack("picked.vld", 3, 5);
     const struct {
         const char *typed;
-        int32_t result;
+        int32_t loaded;
     } cases[] = {{"picked.vld", 1}, {"missing.vld", 0}};
+    selected_slot = 4;
     for (const auto &c : cases) {
-        {
-            xpsim::plugins::CallingPlugin calling(test_support::kPluginId);
-            OpenLoadFileDialog();
-            XPSetWidgetDescriptor(file_dialog_widgets.name_field, c.typed);
-        }
-        EXPECT_EQ(load("", 4), c.result) << c.typed;
+        xpsim::plugins::CallingPlugin calling(test_support::kPluginId);
+        OpenLoadFileDialog();
+        XPSetWidgetDescriptor(file_dialog_widgets.name_field, c.typed);
+        XPWidgetID ok = file_dialog_widgets.ok_button;
+        XPSendMessageToWidget(ok, xpMsg_PushButtonPressed, xpMode_UpChain, reinterpret_cast<intptr_t>(ok), 0);
+        EXPECT_EQ(slots[4].loaded, c.loaded) << c.typed;
         EXPECT_STREQ(set_table[4].track_name, c.typed);
         DestroyFileDialog();
     }
-    EXPECT_STREQ(slot_track_name[4], "picked.vld") << "the failed load keeps the slot's track";
+    ASSERT_EQ(load("picked.vld", 4), 1);
+    EXPECT_EQ(load("missing.vld", 4), 0);
+    EXPECT_STREQ(slots[4].slot_track_name, "picked.vld") << "the failed load keeps the slot's track";
 }
 
 TEST_F(LoadingTest, OnlyTrackSlotsAreLoaded) {
@@ -206,7 +210,7 @@ TEST_F(LoadingTest, OnlyTrackSlotsAreLoaded) {
     ReadSimulatorVersion();
     EXPECT_EQ(load("five.vld", 10), 0) << "beyond the last slot of an old simulator";
     EXPECT_EQ(load("five.vld", 9), 1);
-    for (const int32_t slot : {0, 10}) EXPECT_TRUE(track_records[slot].empty()) << slot;
+    for (const int32_t slot : {0, 10}) EXPECT_TRUE(slots[slot].track_records.empty()) << slot;
     EXPECT_EQ(xpsim::world::aircraftModel(0), user_model);
     EXPECT_EQ(track_file_loaded, 1);
 }

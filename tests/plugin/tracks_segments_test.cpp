@@ -30,8 +30,8 @@ TEST_F(SegmentsTest, SegmentHoldsTheMarkedRecordsAndACopyOfTheHeader) {
         int32_t mark_in, mark_out;
     } cases[] = {{1, 9}, {3, 5}, {4, 4}, {1, 10}};
     for (const auto &c : cases) {
-        mark_in[3] = c.mark_in;
-        mark_out[3] = c.mark_out;
+        slots[3].mark_in = c.mark_in;
+        slots[3].mark_out = c.mark_out;
         SaveSegmentFile(segment().c_str(), 3);
         std::string expected = header;
         for (int k = c.mark_in - 1; k <= c.mark_out - 1; ++k) expected += BytesOf(test_support::NumberedRecord(k));
@@ -52,8 +52,8 @@ TEST_F(SegmentsTest, MarksOutsideTheRecordsOrSlotsWithoutThemAreRefused) {
     for (const auto &c : cases) {
         StartLog();
         if (c.slot >= 0 && c.slot < kSlotArraySize) {
-            mark_in[c.slot] = c.mark_in;
-            mark_out[c.slot] = c.mark_out;
+            slots[c.slot].mark_in = c.mark_in;
+            slots[c.slot].mark_out = c.mark_out;
         }
         SaveSegmentFile(segment().c_str(), c.slot);
         EXPECT_TRUE(logHas(rangeError())) << c.name;
@@ -81,28 +81,28 @@ TEST_F(SegmentsTest, FailedSaveOverAnExistingFileLeavesItIntact) {
 }
 
 TEST_F(SegmentsTest, MarksMoveOnlyToTheirOwnSideOfTheOtherMark) {
-    frame_position[3] = 4;
+    slots[3].frame_position = 4;
     MarkSegmentIn(3);
-    EXPECT_EQ(mark_in[3], 4);
+    EXPECT_EQ(slots[3].mark_in, 4);
     MarkSegmentOut(3);
-    EXPECT_EQ(mark_out[3], 9) << "a mark out at the mark in is refused";
+    EXPECT_EQ(slots[3].mark_out, 9) << "a mark out at the mark in is refused";
     EXPECT_TRUE(logHas(rangeError()));
 
     StartLog();
-    frame_position[3] = 9;
+    slots[3].frame_position = 9;
     MarkSegmentIn(3);
-    EXPECT_EQ(mark_in[3], 4) << "a mark in at the mark out is refused";
+    EXPECT_EQ(slots[3].mark_in, 4) << "a mark in at the mark out is refused";
     EXPECT_TRUE(logHas(rangeError()));
-    frame_position[3] = 7;
+    slots[3].frame_position = 7;
     MarkSegmentOut(3);
-    EXPECT_EQ(mark_out[3], 7);
+    EXPECT_EQ(slots[3].mark_out, 7);
 
     // Slot 0's own marks and position stay 0: both are refused.
     StartLog();
     MarkSegmentIn(0);
     MarkSegmentOut(0);
-    EXPECT_EQ(mark_in[3], 4);
-    EXPECT_EQ(mark_out[3], 7);
+    EXPECT_EQ(slots[3].mark_in, 4);
+    EXPECT_EQ(slots[3].mark_out, 7);
     EXPECT_NE(log().find(rangeError()), log().rfind(rangeError()));
 }
 

@@ -8,9 +8,9 @@
 
 #include <vector>
 
+#include "config/plugin_state.h"
 #include "host/display.h"
 #include "host/host.h"
-#include "shell/plugin_state.h"
 #include "widgets/colour_scheme.h"
 #include "widgets/list_box.h"
 #include "widgets/popup_button.h"

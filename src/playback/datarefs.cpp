@@ -1,4 +1,4 @@
-#include "shell/datarefs.h"
+#include "playback/datarefs.h"
 
 #include <XPLMPlanes.h>
 
@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "config/log.h"
-#include "shell/plugin_state.h"
+#include "config/plugin_state.h"
 
 XPLMDataRef user_datarefs[kUserDatarefCount];
 DatarefBlock dataref_blocks[kMaxAircraft];

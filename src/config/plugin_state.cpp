@@ -1,4 +1,4 @@
-#include "shell/plugin_state.h"
+#include "config/plugin_state.h"
 
 #include <XPLMUtilities.h>
 

@@ -1,4 +1,4 @@
-#include "sets/airport_window.h"
+#include "ui/airport_window.h"
 
 #include <XPStandardWidgets.h>
 #include <XPWidgets.h>

@@ -1,4 +1,4 @@
-#include "sets/auto_modes.h"
+#include "shell/auto_modes.h"
 
 #include <XPWidgets.h>
 
@@ -7,21 +7,22 @@
 
 #include "config/bounded_text.h"
 #include "config/log.h"
+#include "config/plugin_state.h"
 #include "config/settings.h"
+#include "playback/datarefs.h"
 #include "playback/playback_clock.h"
+#include "playback/slot_actions.h"
 #include "playback/track_table.h"
-#include "sets/airport_window.h"
 #include "sets/airports.h"
 #include "sets/set_file.h"
-#include "shell/datarefs.h"
 #include "shell/plugin_menu.h"
-#include "shell/plugin_state.h"
 #include "shell/plugin_windows.h"
+#include "ui/airport_window.h"
 #include "ui/control_panel.h"
-#include "ui/control_panel_actions.h"
 #include "ui/control_panel_displays.h"
 #include "ui/flight_data_window.h"
 #include "ui/multi_track_panel.h"
+#include "ui/window_refresh.h"
 #include "widgets/popup_button.h"
 
 namespace {
@@ -47,12 +48,13 @@ void ShowMonitorSelection() {
 void StartSetPlayback(bool may_hide_windows) {
     selected_slot = 0;
     multi_track_page = 0;
-    ShowSelectedSlot();
-    if (may_hide_windows && settings.HideControlPanel != 0) HideAllPluginWindows();
-    ShowMonitorSelection();
     forward = 1;
     playing = 1;
     stop_requested = 0;
+    RefreshWindows();
+    ShowSelectedSlot();
+    if (may_hide_windows && settings.HideControlPanel != 0) HideAllPluginWindows();
+    ShowMonitorSelection();
     RefreshPanels();
 }
 
@@ -90,6 +92,7 @@ float AutoLoadCallback(float, float, int, void *) {
         StartSetPlayback(false);
         LogFormatted(2, "Auto Load Set For %s", current_airport);
     }
+    RefreshWindows();
     ShowFlightData(0);
     ShowAirportData();
     ShowMonitoredTrack();

@@ -1,0 +1,11 @@
+// The callbacks the simulator calls for playback: each runs its engine pass, then brings the
+// windows up to date.
+#pragma once
+#include <XPLMDisplay.h>
+
+// Flight loop: destroys the message box and file dialog that asked to be closed (they cannot
+// be destroyed inside their own callbacks), then one tick of the playback clock.
+float PlaybackClock(float elapsed_since_last_call, float elapsed_since_last_loop, int counter, void *reference);
+// Drawing callback of the airplanes phase, registered only when Extrapolation is on at start;
+// always answers 1.
+int ExtrapolationCallback(XPLMDrawingPhase phase, int is_before, void *reference);
