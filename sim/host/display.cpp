@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "host/list_snapshot.h"
 #include "host/plugins.h"
 
 namespace xpsim::display {
@@ -120,7 +121,7 @@ int callDrawCallbacks(XPLMDrawingPhase phase, int before) {
 
 void drawWindows() {
     CallbackScope scope;
-    const std::vector<Window *> order = state().zOrder;
+    const ListSnapshot<Window *> order(state().zOrder);
     for (Window *w : order) {
         if (!lookup(w) || !w->visible || !w->draw) continue;
         plugins::CallingPlugin calling(w->plugin);
@@ -141,7 +142,7 @@ bool mouseEvent(int x, int y, XPLMMouseStatus status) {
         return true;
     }
     s.mouseTaker = nullptr;
-    const std::vector<Window *> order = s.zOrder;
+    const ListSnapshot<Window *> order(s.zOrder);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Window *w = *it;
         if (!lookup(w) || !w->visible || !contains(*w, x, y)) continue;

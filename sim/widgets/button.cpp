@@ -24,7 +24,7 @@ void draw(XPWidgetID w) {
     XPGetWidgetGeometry(w, &l, &t, &r, &b);
     const bool lit = property(w, xpProperty_Hilited) || property(w, xpProperty_ButtonState);
     const bool enabled = property(w, xpProperty_Enabled) != 0;
-    const std::string text = descriptorOf(w);
+    const std::string &text = descriptorOf(w);
     float *colour = enabled ? art::textDark : art::textDisabled;
     const int textY = centredTextY(b, t);
     switch (property(w, xpProperty_ButtonType)) {

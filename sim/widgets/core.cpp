@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "host/font_metrics.h"
+#include "host/list_snapshot.h"
 #include "widgets/widget.h"
 
 namespace xpsim::widgets {
@@ -41,7 +42,7 @@ public:
 
 int callCallbacks(Widget *w, XPWidgetMessage message, XPDispatchMode mode, intptr_t p1,
                   intptr_t p2) {
-    const std::vector<XPWidgetFunc_t> callbacks = w->callbacks;
+    const ListSnapshot<XPWidgetFunc_t> callbacks(w->callbacks);
     int handled = 0;
     for (XPWidgetFunc_t callback : callbacks) {
         const int answer = callback(message, w, p1, p2);
@@ -64,7 +65,7 @@ int dispatch(Widget *w, XPWidgetMessage message, XPDispatchMode mode, intptr_t p
         return handled;
     case xpMode_Recursive:
         if (lookup(w)) {
-            const std::vector<Widget *> children = w->children;
+            const ListSnapshot<Widget *> children(w->children);
             for (Widget *child : children)
                 if (lookup(child)) dispatch(child, message, mode, p1, p2);
         }
@@ -132,7 +133,7 @@ void paint(Widget *w) {
     if (lookup(w)) send(w, xpMsg_Draw);
     if (clip) glPopAttrib();
     if (!lookup(w)) return;
-    const std::vector<Widget *> children = w->children;
+    const ListSnapshot<Widget *> children(w->children);
     for (Widget *child : children)
         if (lookup(child)) paint(child);
 }

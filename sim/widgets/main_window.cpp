@@ -40,7 +40,7 @@ void draw(XPWidgetID w) {
         XPDrawElement(right.left, right.bottom, right.right, right.top,
                       pressed == 2 ? xpElement_WindowCloseBoxPressed : xpElement_WindowCloseBox, 0);
     }
-    const std::string title = descriptorOf(w);
+    const std::string &title = descriptorOf(w);
     if (title.empty()) return;
     const int x = (l + r) / 2 - textWidth(title) / 2;
     if (!translucent)  // a gap in the bar's grooves for the title

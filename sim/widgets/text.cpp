@@ -4,14 +4,14 @@
 #include <XPWidgets.h>
 
 #include "host/font_metrics.h"
+#include "widgets/widget.h"
 
 namespace xpsim::widgets {
 
-std::string descriptorOf(XPWidgetID w) {
-    const int length = XPGetWidgetDescriptor(w, nullptr, 0);
-    std::string text(static_cast<size_t>(length), '\0');
-    if (length > 0) XPGetWidgetDescriptor(w, text.data(), length);
-    return text;
+const std::string &descriptorOf(XPWidgetID id) {
+    static const std::string kNoText;
+    const Widget *w = lookup(id);
+    return w ? w->descriptor : kNoText;
 }
 
 void drawText(float colour[3], int x, int y, const std::string &text) {

@@ -6,7 +6,8 @@
 
 namespace xpsim::widgets {
 
-std::string descriptorOf(XPWidgetID w);
+// The live widget's own text, valid until the descriptor changes; empty for a stale id.
+const std::string &descriptorOf(XPWidgetID w);
 void drawText(float colour[3], int x, int y, const std::string &text);
 int textWidth(const std::string &text);
 
