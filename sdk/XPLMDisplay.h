@@ -15,6 +15,9 @@ enum {
     xplm_Phase_Airplanes = 25,
     xplm_Phase_LastScene = 30,
 #endif
+#if defined(XPLM302)
+    xplm_Phase_Modern3D = 31,
+#endif
     xplm_Phase_FirstCockpit = 35,
     xplm_Phase_Panel = 40,
     xplm_Phase_Gauges = 45,

@@ -25,6 +25,7 @@ struct Options {
     std::optional<double> seconds;
     fs::path output = "xpsim-out";
     bool rendering = true;
+    bool rendererGiven = false;
     std::string script;
 };
 
@@ -38,6 +39,9 @@ void printHelp(std::ostream &out) {
            "  --seconds S             run S seconds of sim time (after the script, if one is given)\n"
            "  --out DIR               folder for screenshots, traces and the log copy (default ./xpsim-out)\n"
            "  --version N             the simulator version to report (default 12100; e.g. 849, 850, 1000)\n"
+           "  --renderer R            modern (the default from 11500) or opengl (11500 to 11999 only; before\n"
+           "                          11500 there is only opengl): under modern the legacy 3-D drawing phases\n"
+           "                          are never called\n"
            "  --aircraft N            total aircraft, the user's included, 1 to 20 (default 20)\n"
            "  --no-colour-datarefs    leave the interface colour datarefs out\n"
            "  --fps N                 frames per simulated second (default 60)\n"
@@ -99,6 +103,11 @@ std::optional<int> parseOptions(int argc, char **argv, Options &options) {
             if (!value(text) || !parseInteger(text, n) || n < 100)
                 return usageError("--version needs a simulator version such as 850 or 12100");
             options.config.xplaneVersion = n;
+        } else if (arg == "--renderer") {
+            if (!value(text) || (text != "modern" && text != "opengl"))
+                return usageError("--renderer needs modern or opengl");
+            options.config.renderer = text == "modern" ? xpsim::Renderer::Modern : xpsim::Renderer::OpenGL;
+            options.rendererGiven = true;
         } else if (arg == "--aircraft") {
             if (!value(text) || !parseInteger(text, n) || n < 1 || n > 20)
                 return usageError("--aircraft needs a number from 1 to 20");
@@ -119,6 +128,13 @@ std::optional<int> parseOptions(int argc, char **argv, Options &options) {
             return usageError("only one script can be run, got " + options.script + " and " + arg);
         }
     }
+    const int version = options.config.xplaneVersion;
+    if (options.rendererGiven && options.config.renderer == xpsim::Renderer::OpenGL &&
+        version >= xpsim::kFirstModernOnlyVersion)
+        return usageError("--renderer opengl: version 12000 and later always render with the modern back end");
+    if (options.rendererGiven && options.config.renderer == xpsim::Renderer::Modern &&
+        version < xpsim::kFirstModernVersion)
+        return usageError("--renderer modern: versions before 11500 have no modern back end");
     std::error_code error;
     if (options.config.root.empty()) return usageError("--root DIR is required");
     if (!fs::is_directory(options.config.root, error))

@@ -9,6 +9,7 @@
 
 #include "host/host.h"
 #include "host/plugins.h"
+#include "host/world.h"
 
 namespace fs = std::filesystem;
 
@@ -70,17 +71,13 @@ bool startModule(Module &module, const std::string &name, std::vector<std::strin
     module.info.name = bounded(outName);
     module.info.signature = bounded(outSignature);
     module.info.description = bounded(outDescription);
+    plugins::setIdentity(module.info.id,
+                         {module.info.path, module.info.name, module.info.signature, module.info.description});
     if (!started) {
         reportProblem(report, name + ": XPluginStart answered 0, the module is not used");
         return false;
     }
-    int enabled;
-    {
-        plugins::CallingPlugin calling(module.info.id);
-        enabled = module.enable();
-    }
-    module.info.enabled = enabled != 0;
-    if (!module.info.enabled) reportProblem(report, name + ": XPluginEnable answered 0, the module stays disabled");
+    if (!enable(module)) reportProblem(report, name + ": XPluginEnable answered 0, the module stays disabled");
     return true;
 }
 
@@ -128,7 +125,10 @@ std::vector<Module> loadAll(const std::string &root, std::vector<std::string> &r
         module.info.id = nextId;
         module.info.path = path;
         module.info.enabled = false;
+        // Known from its start on, so that it can ask for its own path.
+        plugins::add(module.info.id, {path, "", "", ""});
         if (!startModule(module, name, report)) {
+            plugins::remove(module.info.id);
             dlclose(handle);
             continue;
         }
@@ -138,12 +138,35 @@ std::vector<Module> loadAll(const std::string &root, std::vector<std::string> &r
     return modules;
 }
 
+bool enable(Module &module) {
+    if (module.info.enabled) return true;
+    int enabled;
+    {
+        plugins::CallingPlugin calling(module.info.id);
+        enabled = module.enable();
+    }
+    module.info.enabled = enabled != 0;
+    plugins::setEnabled(module.info.id, module.info.enabled);
+    return module.info.enabled;
+}
+
+void disable(Module &module) {
+    if (!module.info.enabled) return;
+    {
+        plugins::CallingPlugin calling(module.info.id);
+        module.disable();
+    }
+    module.info.enabled = false;
+    plugins::setEnabled(module.info.id, false);
+    world::releasePlanesHeldBy(module.info.id);
+}
+
 void unloadAll(std::vector<Module> &modules) {
     for (auto module = modules.rbegin(); module != modules.rend(); ++module) {
+        disable(*module);
         plugins::CallingPlugin calling(module->info.id);
-        if (module->info.enabled) module->disable();
-        module->info.enabled = false;
         module->stop();
+        plugins::remove(module->info.id);
     }
     for (auto module = modules.rbegin(); module != modules.rend(); ++module) dlclose(module->handle);
     modules.clear();

@@ -27,6 +27,12 @@ std::vector<std::string> findModules(const std::string &root);
 // log) and the rest go on. Only modules whose start answered 1 are returned.
 std::vector<Module> loadAll(const std::string &root, std::vector<std::string> &report);
 
+// Calls XPluginEnable of a disabled module; false when it answers 0 (it stays disabled).
+bool enable(Module &module);
+// Calls XPluginDisable of an enabled module; the simulator then takes its plane access away
+// and calls none of its callbacks until it is enabled again.
+void disable(Module &module);
+
 // Disables (when enabled) and stops each module in reverse order, then unloads them.
 void unloadAll(std::vector<Module> &modules);
 

@@ -254,6 +254,21 @@ bool expectNoCaptionCommand(Context &context, const Command &command, std::strin
     return false;
 }
 
+// Disables or enables the plug-in that answered the name to its start.
+bool pluginCommand(Context &context, const Command &command, bool enable, std::string &error) {
+    const XPLMPluginID id = context.simulator.pluginNamed(command.arguments[0]);
+    if (id == XPLM_NO_PLUGIN_ID) {
+        error = "no plug-in named \"" + command.arguments[0] + "\" is loaded";
+        return false;
+    }
+    if (enable ? !context.simulator.enablePlugin(id) : !context.simulator.disablePlugin(id)) {
+        error = "the plug-in \"" + command.arguments[0] + "\" refused to be enabled";
+        return false;
+    }
+    context.simulator.runFrames(1);
+    return true;
+}
+
 bool windowsCommand(Context &context, const Command &, std::string &) {
     for (const display::WindowInfo &window : context.simulator.windows())
         context.out << "window " << window.id << " (" << window.left << ", " << window.top << ", " << window.right
@@ -317,6 +332,11 @@ const Verb kVerbs[] = {
      expectCaptionCommand},
     {"expect-no-caption", "t", "expect-no-caption TEXT", "fail if a visible widget has the caption",
      expectNoCaptionCommand},
+    {"disable-plugin", "t", "disable-plugin NAME",
+     "disable a plug-in by its name, as the plug-in admin does (then a frame)",
+     [](Context &c, const Command &m, std::string &e) { return pluginCommand(c, m, false, e); }},
+    {"enable-plugin", "t", "enable-plugin NAME", "enable a disabled plug-in again (then a frame)",
+     [](Context &c, const Command &m, std::string &e) { return pluginCommand(c, m, true, e); }},
     {"windows", "", "windows", "list the windows, back to front", windowsCommand},
     {"widgets", "", "widgets", "list the widgets, in creation order", widgetsCommand},
 };

@@ -47,6 +47,31 @@ const std::vector<LoadedPlugin> &Simulator::plugins() const { return state_->plu
 
 const std::vector<std::string> &Simulator::loadReport() const { return state_->report; }
 
+XPLMPluginID Simulator::pluginNamed(const std::string &name) const {
+    for (const LoadedPlugin &plugin : state_->plugins)
+        if (plugin.name == name) return plugin.id;
+    return XPLM_NO_PLUGIN_ID;
+}
+
+bool Simulator::disablePlugin(XPLMPluginID id) {
+    for (size_t i = 0; i < state_->modules.size() && !state_->stopped; ++i) {
+        if (state_->modules[i].info.id != id) continue;
+        loader::disable(state_->modules[i]);
+        state_->plugins[i].enabled = false;
+        return true;
+    }
+    return false;
+}
+
+bool Simulator::enablePlugin(XPLMPluginID id) {
+    for (size_t i = 0; i < state_->modules.size() && !state_->stopped; ++i) {
+        if (state_->modules[i].info.id != id) continue;
+        state_->plugins[i].enabled = loader::enable(state_->modules[i]);
+        return state_->plugins[i].enabled;
+    }
+    return false;
+}
+
 void Simulator::frame() {
     advanceClock();
     state_->motion.apply(simTime());

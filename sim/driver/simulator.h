@@ -33,6 +33,13 @@ public:
     Simulator &operator=(const Simulator &) = delete;
 
     const std::vector<LoadedPlugin> &plugins() const;
+    // The id of the loaded plug-in with that name (its XPluginStart answer), or XPLM_NO_PLUGIN_ID.
+    XPLMPluginID pluginNamed(const std::string &name) const;
+    // As the simulator's plug-in admin does: disabling calls XPluginDisable and takes the
+    // plug-in's plane access away; enabling calls XPluginEnable. False for an unknown id, and
+    // for an enable that XPluginEnable refuses.
+    bool disablePlugin(XPLMPluginID id);
+    bool enablePlugin(XPLMPluginID id);
     // Loader messages ("... failed to load: ...") in the order they happened.
     const std::vector<std::string> &loadReport() const;
 

@@ -17,6 +17,7 @@ struct DrawCallback {
     void *refcon;
     XPLMPluginID plugin;
     bool removed = false;
+    long calls = 0;
 };
 
 struct Window {
@@ -109,7 +110,9 @@ int callDrawCallbacks(XPLMDrawingPhase phase, int before) {
         // Index loop: callbacks may register or unregister others while we run.
         for (size_t i = 0; i < callbacks.size(); ++i) {
             const DrawCallback c = callbacks[i];
-            if (c.removed || c.phase != phase || c.before != (before ? 1 : 0)) continue;
+            if (c.removed || c.phase != phase || c.before != (before ? 1 : 0) || !plugins::enabled(c.plugin))
+                continue;
+            ++callbacks[i].calls;
             plugins::CallingPlugin calling(c.plugin);
             if (c.callback(phase, before, c.refcon) == 0 && before) letSimulatorDraw = 0;
         }
@@ -117,6 +120,13 @@ int callDrawCallbacks(XPLMDrawingPhase phase, int before) {
     if (state().callDepth == 0)
         std::erase_if(callbacks, [](const DrawCallback &c) { return c.removed; });
     return letSimulatorDraw;
+}
+
+std::vector<DrawCallbackInfo> drawCallbacks() {
+    std::vector<DrawCallbackInfo> out;
+    for (const DrawCallback &c : state().drawCallbacks)
+        if (!c.removed) out.push_back({c.phase, c.before, c.plugin, c.calls});
+    return out;
 }
 
 void drawWindows() {

@@ -11,6 +11,14 @@ constexpr int kScreenHeight = 768;
 // Calls the callbacks registered for the phase and before flag, in registration order.
 // Answers 0 when a before callback asked to suppress the simulator's drawing.
 int callDrawCallbacks(XPLMDrawingPhase phase, int before);
+// The drawing callbacks registered now, in registration order, with how often each was called.
+struct DrawCallbackInfo {
+    XPLMDrawingPhase phase;
+    int before;
+    XPLMPluginID plugin;
+    long calls;
+};
+std::vector<DrawCallbackInfo> drawCallbacks();
 // Calls the draw callback of every visible window, back to front.
 void drawWindows();
 

@@ -8,6 +8,7 @@
 #include "host/display.h"
 #include "host/menus.h"
 #include "host/navigation.h"
+#include "host/plugins.h"
 #include "host/processing.h"
 #include "host/world.h"
 #include "widgets/widget_tree.h"
@@ -31,6 +32,12 @@ std::string rootFolder() {
     std::string path = std::filesystem::absolute(root).lexically_normal().string();
     if (path.back() != '/') path += '/';
     return path;
+}
+
+bool usingModernDriver() {
+    const int version = config().xplaneVersion;
+    if (version >= kFirstModernOnlyVersion) return true;
+    return version >= kFirstModernVersion && config().renderer == Renderer::Modern;
 }
 
 double simTime() { return static_cast<double>(frame) / config().framesPerSecond; }
@@ -58,6 +65,7 @@ void resetHost() {
     display::reset();
     menus::reset();
     processing::reset();
+    plugins::reset();
     datarefs::clear();
     frame = 0;
     logStarted = false;

@@ -4,6 +4,10 @@
 
 namespace xpsim {
 
+// The back end that renders: the modern one can be chosen from 11500 and is the only one
+// from 12000; before 11500 there is only OpenGL.
+enum class Renderer { Modern, OpenGL };
+
 struct HostConfig {
     std::string root;                // simulator root, always ending in '/'
     int xplaneVersion = 12100;       // first answer of XPLMGetVersions
@@ -15,9 +19,16 @@ struct HostConfig {
     double referenceLongitude = -122.375;
     double referenceElevation = 0.0;
     double zuluStartSeconds = 64800.0;    // zulu time of day at start (18:00)
+    Renderer renderer = Renderer::Modern;  // where the version leaves the choice
 };
 
 HostConfig &config();
+// Whether the modern back end renders with config()'s version and renderer: then the legacy
+// 3-D drawing phases (0 to 30) are never called.
+bool usingModernDriver();
+// The first version with a modern back end, and the first without OpenGL.
+constexpr int kFirstModernVersion = 11500;
+constexpr int kFirstModernOnlyVersion = 12000;
 // config().root as an absolute path ending in '/': what XPLMGetSystemPath answers.
 std::string rootFolder();
 

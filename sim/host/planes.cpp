@@ -52,6 +52,7 @@ void release() {
     std::vector<Waiting> waiting;
     waiting.swap(s.waiting);
     for (const Waiting &w : waiting) {
+        if (!plugins::enabled(w.plugin)) continue;
         plugins::CallingPlugin calling(w.plugin);
         w.callback(w.refcon);
     }
@@ -83,6 +84,7 @@ int planesHolder() { return planes::state().held ? planes::state().holder : XPLM
 int activeAircraft() { return planes::state().active; }
 
 void releasePlanesHeldBy(XPLMPluginID plugin) {
+    std::erase_if(planes::state().waiting, [plugin](const planes::Waiting &w) { return w.plugin == plugin; });
     if (planes::state().held && planes::state().holder == plugin) planes::release();
 }
 
@@ -110,6 +112,8 @@ int XPLMAcquirePlanes(char **inAircraft, XPLMPlanesAvailable_f inCallback, void 
     State &s = state();
     const XPLMPluginID caller = xpsim::plugins::current();
     if (s.held && s.holder != caller) {
+        // One request a plug-in: asking again replaces the callback.
+        std::erase_if(s.waiting, [caller](const Waiting &w) { return w.plugin == caller; });
         if (inCallback) s.waiting.push_back({caller, inCallback, inRefcon});
         return 0;
     }

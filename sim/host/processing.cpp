@@ -83,7 +83,8 @@ void runFlightLoops() {
     const size_t count = s.loops.size();
     for (size_t i = 0; i < count; ++i) {
         FlightLoop &loop = *s.loops[i];
-        if (!isDue(loop, now, cycle)) continue;
+        // A disabled plug-in's loop waits, due, until it is enabled again.
+        if (!isDue(loop, now, cycle) || !plugins::enabled(loop.owner)) continue;
         const float sinceLastCall = static_cast<float>(now - loop.lastCallTime);
         loop.lastCallTime = now;
         loop.lastCallCycle = cycle;

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "host/datarefs.h"
+#include "host/display.h"
 #include "host/host.h"
 
 namespace xpsim::datarefs {
@@ -88,6 +89,21 @@ void defineInterface() {
     }
 }
 
+// The renderer fills the matrices each frame from the camera it draws with.
+void defineView() {
+    const std::string view = "sim/graphics/view/";
+    if (config().xplaneVersion >= kFirstModernVersion) {
+        define(view + "using_modern_driver", Kind::Int, 1, false);
+        set(view + "using_modern_driver", usingModernDriver() ? 1 : 0);
+    }
+    define(view + "world_matrix", Kind::FloatArray, 16, false);
+    define(view + "projection_matrix_3d", Kind::FloatArray, 16, false);
+    define(view + "window_width", Kind::Int, 1, false);
+    define(view + "window_height", Kind::Int, 1, false);
+    set(view + "window_width", display::kScreenWidth);
+    set(view + "window_height", display::kScreenHeight);
+}
+
 }  // namespace
 
 void defineStandard() {
@@ -97,6 +113,7 @@ void defineStandard() {
     define("sim/time/zulu_time_sec", Kind::Float);
     set("sim/time/zulu_time_sec", config().zuluStartSeconds);
     defineInterface();
+    defineView();
 }
 
 }  // namespace xpsim::datarefs

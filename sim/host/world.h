@@ -15,7 +15,8 @@ bool aiDisabled(int index);
 // The plug-in holding the planes, or -1.
 int planesHolder();
 int activeAircraft();
-// A plug-in being disabled gives the planes up, as if it had released them.
+// A plug-in being disabled gives the planes up, as if it had released them, and stops
+// waiting for them.
 void releasePlanesHeldBy(XPLMPluginID plugin);
 
 // Zulu time follows the sim clock (a value written into its dataref is taken up and runs on

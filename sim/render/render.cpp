@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "host/datarefs.h"
 #include "host/display.h"
+#include "host/host.h"
 #include "render/context.h"
 #include "render/gl.h"
 #include "render/gl_state.h"
@@ -42,17 +45,34 @@ void drawOwn(Own own, const view::Matrices &matrices) {
     if (own == Own::airplanes) scene::drawAirplanes(matrices);
 }
 
+// The modern back end draws the scene without calling the legacy phases at all; the depth
+// phase runs under both.
 void drawScene(const view::Matrices &matrices) {
     auto reset = [&] {
         if (haveContext) state::reset(matrices.projection, matrices.modelview, true);
     };
+    const bool legacyPhases = !usingModernDriver();
     for (const ScenePhase &p : kScenePhases) {
         reset();
-        const bool simulatorDraws = display::callDrawCallbacks(p.phase, 1) != 0;
+        const bool simulatorDraws = !legacyPhases || display::callDrawCallbacks(p.phase, 1) != 0;
         reset();
         if (simulatorDraws && haveContext) drawOwn(p.own, matrices);
         reset();
-        display::callDrawCallbacks(p.phase, 0);
+        if (legacyPhases) display::callDrawCallbacks(p.phase, 0);
+    }
+    for (int before : {1, 0}) {
+        reset();
+        display::callDrawCallbacks(xplm_Phase_Modern3D, before);
+    }
+}
+
+// What a plug-in needs to place 2-D drawing over the scene, as single-precision matrices.
+void publishView(const view::Matrices &matrices) {
+    static const std::string world = "sim/graphics/view/world_matrix";
+    static const std::string projection = "sim/graphics/view/projection_matrix_3d";
+    for (int i = 0; i < 16; ++i) {
+        datarefs::set(world, matrices.modelview[i], i);
+        datarefs::set(projection, matrices.projection[i], i);
     }
 }
 
@@ -92,6 +112,7 @@ bool available() { return haveContext; }
 
 void drawFrame() {
     const view::Matrices matrices = view::current();
+    publishView(matrices);
     if (haveContext) {
         state::reset(matrices.projection, matrices.modelview, true);
         scene::clear(matrices);

@@ -10,8 +10,10 @@ namespace xpsim::render {
 // Call it before the modules start: they may build display lists and textures in their start.
 bool init(bool useOpenGL = true);
 bool available();
-// One frame: the scene and the plug-ins' 3-D phases (0 to 30, each before and after), then
-// the 2-D phases (35 to 55) with the windows drawn inside the window phase (50).
+// One frame: the scene with the plug-ins' legacy 3-D phases (0 to 30, each before and after;
+// never under the modern back end) and the depth phase (31), then the 2-D phases (35 to 55)
+// with the windows drawn inside the window phase (50). The view datarefs hold the frame's
+// camera before the first callback.
 void drawFrame();
 
 // A picture of the screen, rows top first, three bytes (red, green, blue) a pixel.

@@ -72,6 +72,24 @@ TEST_F(PlanesTest, OnlyTheHolderSetsModelsAndOthersWaitForTheRelease) {
     EXPECT_EQ(controller, second);
 }
 
+// A waiting plug-in that is disabled, or asked again, hears of the release at most once.
+TEST_F(PlanesTest, TheReleaseReachesEachEnabledWaiterOnce) {
+    availableCalls = 0;
+    XPLMPluginID holder = 1, waiter = 2, disabled = 3;
+    plugins::add(disabled, {});
+    {
+        plugins::CallingPlugin calling(holder);
+        ASSERT_EQ(XPLMAcquirePlanes(nullptr, nullptr, nullptr), 1);
+    }
+    for (XPLMPluginID id : {waiter, waiter, disabled}) {
+        plugins::CallingPlugin calling(id);
+        EXPECT_EQ(XPLMAcquirePlanes(nullptr, planesAvailable, &waiter), 0);
+    }
+    world::releasePlanesHeldBy(holder);
+    EXPECT_EQ(availableCalls, 1);
+    EXPECT_EQ(world::planesHolder(), waiter);
+}
+
 TEST_F(PlanesTest, AcquiringWithModelsLoadsThemAndAIIsDisabledPerPlane) {
     const std::string jet = root_.string() + "/Aircraft/Jet/jet.acf";
     char empty[] = "";

@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <set>
 
+#include <XPLMPlugin.h>
+
 #include "driver/loader.h"
 #include "driver/simulator.h"
 #include "driver_test_root.h"
+#include "host/menus.h"
+#include "host/world.h"
 
 namespace xpsim {
 namespace {
@@ -77,6 +81,62 @@ TEST(Loader, StartsAndEnablesAGoodModuleAndReportsTheBadOnesByName) {
     EXPECT_EQ(logLines(root, "Refusing Module: "), std::vector<std::string>{"start"});
     EXPECT_TRUE(logLines(root, "Incomplete Module: ").empty());
     EXPECT_EQ(logLines(root, "Test Module: ").front(), "start in Test");
+}
+
+TEST(Loader, EachPlugInIsKnownByIdPathAndSignature) {
+    TestRoot root;
+    root.install("PlaneHolder", "PlaneHolder");
+    root.install("Test", "Test", false);
+    Simulator simulator(configFor(root), false);
+    ASSERT_EQ(simulator.plugins().size(), 2u);
+    const XPLMPluginID holder = XPLMFindPluginBySignature("volantra.tests.plane_holder");
+    const XPLMPluginID test = XPLMFindPluginBySignature("volantra.tests.module");
+    EXPECT_EQ(holder, simulator.pluginNamed("Plane Holder"));
+    EXPECT_EQ(test, simulator.pluginNamed("Test Module"));
+    EXPECT_EQ(XPLMFindPluginBySignature("nobody.has.this"), XPLM_NO_PLUGIN_ID);
+
+    char name[256], path[256], signature[256], description[256];
+    XPLMGetPluginInfo(test, name, path, signature, description);
+    EXPECT_STREQ(name, "Test Module");
+    EXPECT_EQ(std::string(path), (root.pluginFolder("Test") / "lin.xpl").string());
+    EXPECT_STREQ(signature, "volantra.tests.module");
+    EXPECT_STREQ(description, "A module of the tests: a window with a button.");
+    XPLMGetPluginInfo(holder, nullptr, path, nullptr, nullptr);
+    EXPECT_EQ(std::string(path), (root.pluginFolder("PlaneHolder") / "64" / "lin.xpl").string());
+    XPLMGetPluginInfo(99, name, path, nullptr, nullptr);
+    EXPECT_STREQ(name, "");
+    EXPECT_STREQ(path, "");
+}
+
+// Disabled, a plug-in gets no callbacks and loses the aircraft; enabled again, it goes on.
+TEST(Loader, DisablingTakesCallbacksAndPlaneAccessAway) {
+    TestRoot root;
+    root.install("PlaneHolder", "PlaneHolder");
+    root.install("Test", "Test");
+    Simulator simulator(configFor(root), false);
+    const XPLMPluginID holder = simulator.pluginNamed("Plane Holder");
+    const XPLMPluginID test = simulator.pluginNamed("Test Module");
+    EXPECT_EQ(world::planesHolder(), holder);
+
+    simulator.runFrames(10);
+    ASSERT_TRUE(simulator.disablePlugin(test));
+    ASSERT_TRUE(simulator.disablePlugin(holder));
+    EXPECT_EQ(world::planesHolder(), XPLM_NO_PLUGIN_ID);
+    EXPECT_FALSE(simulator.plugins()[0].enabled);
+    simulator.runFrames(30);  // the test module's flight loop is not called
+    ASSERT_TRUE(simulator.enablePlugin(test));
+    ASSERT_TRUE(simulator.enablePlugin(holder));
+    EXPECT_EQ(world::planesHolder(), holder) << "its enable takes them again";
+    ASSERT_TRUE(menus::pick({"Plugins", "Plane Holder", "Release Aircraft"}));
+    EXPECT_EQ(world::planesHolder(), XPLM_NO_PLUGIN_ID);
+    simulator.runFrames(5);
+    EXPECT_FALSE(simulator.disablePlugin(42));
+    simulator.stop();
+    EXPECT_EQ(logLines(root, "Test Module: "),
+              (std::vector<std::string>{"start in Test", "enable", "window created", "disable in Test", "enable",
+                                        "window created", "disable in Test", "stop in Test after 15 flight loops"}));
+    EXPECT_EQ(logLines(root, "Plane Holder: "),
+              (std::vector<std::string>{"holding the aircraft", "holding the aircraft", "released the aircraft"}));
 }
 
 TEST(Loader, CallsTheEntryPointsInTheSimulatorsOrder) {

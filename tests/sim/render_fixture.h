@@ -13,13 +13,27 @@ namespace xpsim::testing {
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        config() = HostConfig{};
+        configure(config());
         resetHost();
         ASSERT_TRUE(render::init()) << "the renderer needs an OpenGL context here";
         render::camera() = {};
     }
     void TearDown() override {
         render::shutdown();
+        config() = HostConfig{};
         resetHost();
+    }
+    // The simulator the test runs on; by default the newest, rendering with the modern back end.
+    virtual void configure(HostConfig &) {}
+};
+
+// The OpenGL renderer of 11.50, which still calls the legacy 3-D phases.
+class OpenGLRenderTest : public RenderTest {
+protected:
+    void configure(HostConfig &c) override {
+        c.xplaneVersion = kFirstModernVersion;
+        c.renderer = Renderer::OpenGL;
     }
 };
 

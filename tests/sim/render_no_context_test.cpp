@@ -68,11 +68,11 @@ protected:
 TEST_F(RenderNoContextTest, FramesStillCallEveryCallbackAndScreenshotsFail) {
     EXPECT_FALSE(render::available());
     ASSERT_EQ(glGetString(GL_VERSION), nullptr) << "no context is current: GL calls go nowhere";
-    XPLMRegisterDrawCallback(recordPhase, xplm_Phase_Airplanes, 0, nullptr);
+    XPLMRegisterDrawCallback(recordPhase, xplm_Phase_Modern3D, 0, nullptr);
     XPLMRegisterDrawCallback(recordPhase, xplm_Phase_Window, 1, nullptr);
     XPLMCreateWindow(10, 60, 60, 10, 1, recordWindow, ignoreKey, ignoreMouse, nullptr);
     render::drawFrame();
-    EXPECT_EQ(calls, (std::vector<std::string>{"25 after", "50 before", "window"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"31 after", "50 before", "window"}));
 
     const auto path = std::filesystem::temp_directory_path() / "xpsim_render_no_context.png";
     std::filesystem::remove(path);

@@ -33,10 +33,10 @@ void recordWindow(XPLMWindowID, void *) { calls.push_back("window"); }
 void ignoreKey(XPLMWindowID, char, XPLMKeyFlags, char, void *, int) {}
 int ignoreMouse(XPLMWindowID, int, int, XPLMMouseStatus, void *) { return 0; }
 
-class RenderPhasesTest : public RenderTest {
+class RenderPhasesTest : public OpenGLRenderTest {
 protected:
     void SetUp() override {
-        RenderTest::SetUp();
+        OpenGLRenderTest::SetUp();
         calls.clear();
         suppressAirplanes = false;
         datarefs::set("sim/flightmodel/position/local_y", 100);
@@ -44,13 +44,13 @@ protected:
 };
 
 TEST_F(RenderPhasesTest, PhasesRunInTheSimulatorsOrderEachFrame) {
-    for (int phase : {xplm_Phase_Window, xplm_Phase_Airplanes, xplm_Phase_Terrain,
+    for (int phase : {xplm_Phase_Window, xplm_Phase_Modern3D, xplm_Phase_Airplanes, xplm_Phase_Terrain,
                       xplm_Phase_LastScene, xplm_Phase_FirstScene})
         for (int before : {0, 1}) ASSERT_EQ(XPLMRegisterDrawCallback(record, phase, before, nullptr), 1);
     XPLMCreateWindow(10, 60, 60, 10, 1, recordWindow, ignoreKey, ignoreMouse, nullptr);
     const std::vector<std::string> frame = {
-        "0 before",  "0 after",  "5 before",  "5 after", "25 before", "25 after",
-        "30 before", "30 after", "50 before", "window",  "50 after"};
+        "0 before",  "0 after",  "5 before",  "5 after",  "25 before", "25 after", "30 before",
+        "30 after",  "31 before", "31 after", "50 before", "window",    "50 after"};
     for (int i = 1; i <= 2; ++i) {
         render::drawFrame();
         std::vector<std::string> expected;

@@ -40,10 +40,10 @@ int drawLabel(XPLMDrawingPhase, int, void *) {
     return 1;
 }
 
-class RenderProjectionTest : public RenderTest {
+class RenderProjectionTest : public OpenGLRenderTest {
 protected:
     void SetUp() override {
-        RenderTest::SetUp();
+        OpenGLRenderTest::SetUp();
         config().totalAircraft = 20;
         for (int i = 1; i < 20; ++i) placeTraffic(i, -30000, 5000, 30000, 0);  // far behind the camera
         placeTraffic(kPlane, kPlaneX, kPlaneY, kPlaneZ, 90);
