@@ -135,6 +135,14 @@ std::vector<double> getArray(const std::string &name) {
     return d ? d->values : std::vector<double>{};
 }
 
+void remove(const std::string &name) {
+    auto &r = registry();
+    if (auto it = r.byName.find(name); it != r.byName.end()) {
+        r.live.erase(it->second.get());
+        r.byName.erase(it);
+    }
+}
+
 void clear() {
     registry().live.clear();
     registry().byName.clear();

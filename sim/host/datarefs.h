@@ -27,6 +27,8 @@ double get(const std::string &name, int index = 0);
 // type; does nothing for unknown names or indices outside the array.
 void set(const std::string &name, double value, int index = 0);
 std::vector<double> getArray(const std::string &name);
+// Takes one dataref away, as a simulator that lacks it; handles to it reach nothing.
+void remove(const std::string &name);
 void clear();  // removes every dataref
 
 }  // namespace xpsim::datarefs

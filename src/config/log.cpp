@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "config/plugin_state.h"
 #include "config/settings.h"
 #include "platform/files.h"
 
@@ -12,15 +13,20 @@ namespace {
 
 constexpr int kLineSize = 512;
 
+// In the plug-in folder; before start has found it, where the fixed folder name puts it.
 // Rebuilt on every call so that the log follows the host's separator; false when the path
 // does not fit its buffer.
 bool BuildLogPath(char (&path)[kLineSize]) {
-    char root[kLineSize] = {};
-    XPLMGetSystemPath(root);
-    root[kLineSize - 1] = '\0';
-    const char *sep = XPLMGetDirectorySeparator();
-    const int length = std::snprintf(path, sizeof path, "%sResources%splugins%sVolantra%sVolantraLog.txt",
-                                     root, sep, sep, sep);
+    char folder[kPluginFolderPathSize];
+    if (plugin_folder_path[0] != '\0') {
+        std::snprintf(folder, sizeof folder, "%s", plugin_folder_path);
+    } else {
+        char root[kLineSize] = {};
+        XPLMGetSystemPath(root);
+        root[kLineSize - 1] = '\0';
+        ComposePluginFolderPath(folder, sizeof folder, root, XPLMGetDirectorySeparator());
+    }
+    const int length = std::snprintf(path, sizeof path, "%sVolantraLog.txt", folder);
     return length > 0 && length < kLineSize;
 }
 

@@ -1,8 +1,11 @@
 #include "config/plugin_state.h"
 
+#include <XPLMPlugin.h>
 #include <XPLMUtilities.h>
 
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 char plugin_folder_path[kPluginFolderPathSize];
 int32_t simulator_version = 0;
@@ -15,11 +18,33 @@ void ComposePluginFolderPath(char *out, size_t out_size, const char *root, const
     std::snprintf(out, out_size, "%sResources%splugins%sVolantra%s", root, sep, sep, sep);
 }
 
+bool PluginFolderOfModule(const char *module_path, const char *sep, char *out, size_t out_size) {
+    const std::string_view path(module_path);
+    const char separator = sep[0];
+    // A path cut short by the simulator's buffer is no module path.
+    if (!path.ends_with(".xpl")) return false;
+    size_t end = path.rfind(separator);
+    if (end == std::string_view::npos || end == 0) return false;
+    const size_t start = path.rfind(separator, end - 1);
+    if (start != std::string_view::npos && path.substr(start + 1, end - start - 1) == "64") end = start;
+    const std::string_view folder = path.substr(0, end + 1);
+    if (folder.size() >= out_size) return false;
+    std::memcpy(out, folder.data(), folder.size());
+    out[folder.size()] = '\0';
+    return true;
+}
+
 void BuildPluginFolderPath() {
+    // Where the module was loaded from, so that a renamed folder keeps its files.
+    char module_path[kPluginFolderPathSize] = {};
+    XPLMGetPluginInfo(XPLMGetMyID(), nullptr, module_path, nullptr, nullptr);
+    module_path[sizeof module_path - 1] = '\0';
+    const char *separator = XPLMGetDirectorySeparator();
+    if (PluginFolderOfModule(module_path, separator, plugin_folder_path, sizeof plugin_folder_path)) return;
     char root[kPluginFolderPathSize] = {};
     XPLMGetSystemPath(root);
     // The host's separator: a fixed backslash finds nothing where it is '/'.
-    ComposePluginFolderPath(plugin_folder_path, sizeof plugin_folder_path, root, XPLMGetDirectorySeparator());
+    ComposePluginFolderPath(plugin_folder_path, sizeof plugin_folder_path, root, separator);
 }
 
 void ReadSimulatorVersion() {

@@ -23,7 +23,11 @@ extern int32_t auto_load_active;
 
 // root followed by the plug-in's folder, each level ended by sep.
 void ComposePluginFolderPath(char *out, size_t out_size, const char *root, const char *sep);
-// Fills plugin_folder_path from the simulator root and the host's directory separator.
+// The folder holding the module, or the one above its "64" folder, ending in sep; false when
+// the path is no module path or the folder does not fit.
+bool PluginFolderOfModule(const char *module_path, const char *sep, char *out, size_t out_size);
+// Fills plugin_folder_path with the folder the module was loaded from; without one, the
+// simulator root followed by the plug-in's fixed folder name.
 void BuildPluginFolderPath();
 // Reads the simulator version and derives slot_count and multi_track_pages from it.
 void ReadSimulatorVersion();

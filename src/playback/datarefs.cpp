@@ -7,6 +7,7 @@
 
 #include "config/log.h"
 #include "config/plugin_state.h"
+#include "playback/plane_access.h"
 
 XPLMDataRef user_datarefs[kUserDatarefCount];
 DatarefBlock dataref_blocks[kMaxAircraft];
@@ -40,6 +41,7 @@ constexpr const char *kUserDatarefNames[kUserDatarefCount] = {
 };
 constexpr int kRowPhi = 4;
 constexpr int kRowPsi = 5;
+constexpr int kRowZuluTime = 17;
 constexpr int kRowPlanePathOverride = 18;
 
 constexpr const char *kMultiplayerPatterns[kDatarefBlockSize] = {
@@ -62,12 +64,29 @@ constexpr const char *kMultiplayerPatterns[kDatarefBlockSize] = {
     "sim/multiplayer/position/plane%d_strobe_lights_on",
 };
 
-void WriteOverride(int *values, int total) { XPLMSetDatavi(plane_path_override, values, 0, total); }
+// Only while no other plug-in holds the aircraft, and never through a missing handle.
+void WriteOverride(int *values, int total) {
+    if (plane_path_override != nullptr && AircraftWritable()) XPLMSetDatavi(plane_path_override, values, 0, total);
+}
 
 }  // namespace
 
+XPLMDataRef FindDataRefLogged(const char *name) {
+    const XPLMDataRef ref = XPLMFindDataRef(name);
+    if (ref == nullptr) {
+        char line[kLogMessageMax + 1];
+        std::snprintf(line, sizeof line, "Dataref not found: %s", name);
+        LogAtLevel(line, 1);
+    }
+    return ref;
+}
+
 void BindDatarefs() {
-    for (int row = 0; row < kUserDatarefCount; ++row) user_datarefs[row] = XPLMFindDataRef(kUserDatarefNames[row]);
+    // The zulu time row is not used through the table: extrapolation binds (and reports) its own.
+    for (int row = 0; row < kUserDatarefCount; ++row) {
+        const char *name = kUserDatarefNames[row];
+        user_datarefs[row] = row == kRowZuluTime ? XPLMFindDataRef(name) : FindDataRefLogged(name);
+    }
     for (int position = 0; position < kDatarefBlockSize; ++position) {
         dataref_blocks[0][position] = user_datarefs[position];
     }
@@ -79,14 +98,14 @@ void BindDatarefs() {
         for (int position = 0; position < kDatarefBlockSize; ++position) {
             char name[80];
             std::snprintf(name, sizeof name, kMultiplayerPatterns[position], aircraft);
-            dataref_blocks[aircraft][position] = XPLMFindDataRef(name);
+            dataref_blocks[aircraft][position] = FindDataRefLogged(name);
         }
     }
 }
 
 void BindUserPosition() {
-    user_latitude = XPLMFindDataRef("sim/flightmodel/position/latitude");
-    user_longitude = XPLMFindDataRef("sim/flightmodel/position/longitude");
+    user_latitude = FindDataRefLogged("sim/flightmodel/position/latitude");
+    user_longitude = FindDataRefLogged("sim/flightmodel/position/longitude");
 }
 
 int CountAircraftBounded() {
@@ -97,7 +116,13 @@ int CountAircraftBounded() {
     return std::clamp(total, 0, kMaxAircraft);
 }
 
+bool BlockBound(int32_t block) {
+    const DatarefBlock &refs = dataref_blocks[block];
+    return std::none_of(refs.begin(), refs.end(), [](XPLMDataRef ref) { return ref == nullptr; });
+}
+
 void TakeMultiplayerAircraft() {
+    if (!AircraftWritable()) return;
     int override_values[kMaxAircraft] = {};
     const int total = CountAircraftBounded();
     for (int aircraft = 1; aircraft < total; ++aircraft) {

@@ -2,6 +2,7 @@
 #pragma once
 #include <XPLMDataAccess.h>
 #include <array>
+#include <cstdint>
 
 // Positions of a dataref block: one aircraft's values in a fixed order.
 enum DatarefPosition {
@@ -38,6 +39,8 @@ extern XPLMDataRef plane_path_override;
 extern XPLMDataRef user_latitude;
 extern XPLMDataRef user_longitude;
 
+// XPLMFindDataRef, logging the name of a dataref the simulator does not have (level 1).
+XPLMDataRef FindDataRefLogged(const char *name);
 // Binds user_datarefs, block 0, plane_path_override and blocks 1 to slot_count - 1.
 void BindDatarefs();
 // Binds user_latitude and user_longitude.
@@ -46,7 +49,11 @@ void BindUserPosition();
 // The simulator's aircraft total (the user's included), limited to what the override holds.
 int CountAircraftBounded();
 
-// Takes aircraft 1 to total - 1 from the simulator's AI and overrides their plane path.
+// Every handle of the block was found: the aircraft can be written.
+bool BlockBound(int32_t block);
+
+// Takes aircraft 1 to total - 1 from the simulator's AI and overrides their plane path
+// (nothing while another plug-in holds the aircraft).
 void TakeMultiplayerAircraft();
 // Hands the plane paths back to the simulator.
 void ClearPlanePathOverride();

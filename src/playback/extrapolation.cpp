@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "config/log.h"
+#include "playback/datarefs.h"
 #include "playback/frame.h"
 #include "playback/track_table.h"
 
@@ -39,7 +40,7 @@ void LogPosition(const CurrentFrame &frame) {
 
 }  // namespace
 
-void BindZuluTime() { zulu_time = XPLMFindDataRef("sim/time/zulu_time_sec"); }
+void BindZuluTime() { zulu_time = FindDataRefLogged("sim/time/zulu_time_sec"); }
 
 int32_t ExtrapolateFrames(float dt) {
     int32_t last_moved = 0;
@@ -59,7 +60,7 @@ int32_t ExtrapolateFrames(float dt) {
 }
 
 void ExtrapolationPass() {
-    if (!playing) {
+    if (!playing || zulu_time == nullptr) {
         was_playing = false;
         return;
     }

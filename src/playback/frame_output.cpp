@@ -7,6 +7,7 @@
 #include "playback/datarefs.h"
 #include "playback/frame.h"
 #include "playback/gear_layout.h"
+#include "playback/plane_access.h"
 #include "playback/track_table.h"
 #include "playback/window_changes.h"
 #include "tracks/track_loader.h"
@@ -61,8 +62,12 @@ void OutputFrame(int32_t slot) {
     }
     // A slot without records has no frame of its own.
     if (slots[slot].track_records.empty()) return;
-    OutputAttitude(slot);
-    OutputGearAndLights(slot);
+    // Another plug-in's aircraft, or one the simulator lacks datarefs for, stay as they are;
+    // the windows follow playback all the same.
+    if (AircraftWritable() && BlockBound(slot)) {
+        OutputAttitude(slot);
+        OutputGearAndLights(slot);
+    }
     NoteOutput(slot);
 }
 

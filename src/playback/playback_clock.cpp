@@ -11,6 +11,7 @@
 
 int32_t stop_requested = 0;
 int32_t time_multiplier = kInitialTimeMultiplier;
+void (*clock_test_hook)() = nullptr;
 
 namespace {
 
@@ -49,6 +50,7 @@ void StepSlot(int32_t slot) {
 }
 
 float PlaybackTick() {
+    if (clock_test_hook != nullptr) clock_test_hook();
     if (!playing) return kStoppedInterval;
 
     if (selected_slot >= 1) {

@@ -151,6 +151,8 @@ double AirportDistance(double latitude1, double longitude1, double latitude2, do
 }
 
 void FindNearestAirport() {
+    // Without the user's position there is no nearest airport to find.
+    if (user_latitude == nullptr || user_longitude == nullptr) return;
     const float latitude = XPLMGetDataf(user_latitude);
     const float longitude = XPLMGetDataf(user_longitude);
     const SearchBox box = BoxAround(latitude, longitude, settings.FindAirportRange);

@@ -2,9 +2,19 @@
 
 #include "playback/extrapolation.h"
 #include "playback/playback_clock.h"
+#include "shell/scene_callbacks.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 #include "ui/window_refresh.h"
+
+namespace {
+
+void Extrapolate() {
+    ExtrapolationPass();
+    RefreshWindows();
+}
+
+}  // namespace
 
 float PlaybackClock(float, float, int, void *) {
     CloseAnsweredMessageBox();
@@ -15,7 +25,11 @@ float PlaybackClock(float, float, int, void *) {
 }
 
 int ExtrapolationCallback(XPLMDrawingPhase, int, void *) {
-    ExtrapolationPass();
-    RefreshWindows();
+    Extrapolate();
     return 1;
+}
+
+float EveryFrame(float, float, int, void *) {
+    if (ExtrapolatesEveryFrame()) Extrapolate();
+    return kEveryFrame;
 }

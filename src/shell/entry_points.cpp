@@ -11,8 +11,10 @@
 #include "config/messages.h"
 #include "config/plugin_state.h"
 #include "config/settings.h"
+#include "playback/callback_guard.h"
 #include "playback/datarefs.h"
 #include "playback/extrapolation.h"
+#include "playback/plane_access.h"
 #include "playback/playback_clock.h"
 #include "playback/track_table.h"
 #include "sets/airports.h"
@@ -21,6 +23,7 @@
 #include "shell/callbacks.h"
 #include "shell/plugin_menu.h"
 #include "shell/plugin_windows.h"
+#include "shell/scene_callbacks.h"
 #include "ui/control_panel.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
@@ -31,9 +34,13 @@ namespace {
 
 constexpr int kAnswerSize = 256;
 constexpr float kFirstCallDelay = 1.0f;
+// After a fault the clock keeps being called, as while stopped.
+constexpr float kClockAfterFault = 1.0f;
 
-// Extrapolation is chosen once at start; stop undoes exactly what start registered.
-bool extrapolation_registered = false;
+constexpr auto kLogAircraftCount = Guard<"LogAircraftCount", LogAircraftCount, 0.0f>;
+constexpr auto kPlaybackClock = Guard<"PlaybackClock", PlaybackClock, kClockAfterFault>;
+constexpr auto kAutoStart = Guard<"AutoStartCallback", AutoStartCallback, 0.0f>;
+constexpr auto kAutoLoad = Guard<"AutoLoadCallback", AutoLoadCallback, kClockAfterFault>;
 
 void Answer(char *buffer, const char *text) { std::snprintf(buffer, kAnswerSize, "%s", text); }
 
@@ -44,28 +51,26 @@ void LogTitleLine() {
 }
 
 void RegisterCallbacks() {
-    extrapolation_registered = settings.Extrapolation != 0;
-    if (extrapolation_registered) XPLMRegisterDrawCallback(ExtrapolationCallback, xplm_Phase_Airplanes, 0, nullptr);
-    XPLMRegisterDrawCallback(DrawAircraftLabels, xplm_Phase_Airplanes, 0, nullptr);
-    XPLMRegisterFlightLoopCallback(LogAircraftCount, kFirstCallDelay, nullptr);
-    XPLMRegisterFlightLoopCallback(PlaybackClock, kFirstCallDelay, nullptr);
-    XPLMRegisterFlightLoopCallback(AutoStartCallback, kFirstCallDelay, nullptr);
-    XPLMRegisterFlightLoopCallback(AutoLoadCallback, kFirstCallDelay, nullptr);
+    RegisterDrawingCallbacks(settings.Extrapolation != 0);
+    XPLMRegisterFlightLoopCallback(kLogAircraftCount, kFirstCallDelay, nullptr);
+    XPLMRegisterFlightLoopCallback(kPlaybackClock, kFirstCallDelay, nullptr);
+    XPLMRegisterFlightLoopCallback(kAutoStart, kFirstCallDelay, nullptr);
+    XPLMRegisterFlightLoopCallback(kAutoLoad, kFirstCallDelay, nullptr);
+    // Last, so that in each frame it runs after the clock has ticked.
+    RegisterEveryFrame();
 }
 
 void UnregisterCallbacks() {
-    if (extrapolation_registered) XPLMUnregisterDrawCallback(ExtrapolationCallback, xplm_Phase_Airplanes, 0, nullptr);
-    extrapolation_registered = false;
-    XPLMUnregisterDrawCallback(DrawAircraftLabels, xplm_Phase_Airplanes, 0, nullptr);
-    XPLMUnregisterFlightLoopCallback(AutoLoadCallback, nullptr);
-    XPLMUnregisterFlightLoopCallback(AutoStartCallback, nullptr);
-    XPLMUnregisterFlightLoopCallback(PlaybackClock, nullptr);
-    XPLMUnregisterFlightLoopCallback(LogAircraftCount, nullptr);
+    UnregisterDrawingCallbacks();
+    UnregisterEveryFrame();
+    XPLMUnregisterFlightLoopCallback(kAutoLoad, nullptr);
+    XPLMUnregisterFlightLoopCallback(kAutoStart, nullptr);
+    XPLMUnregisterFlightLoopCallback(kPlaybackClock, nullptr);
+    XPLMUnregisterFlightLoopCallback(kLogAircraftCount, nullptr);
 }
 
-}  // namespace
-
-PLUGIN_API int XPluginStart(char *name, char *signature, char *description) {
+int Start(char *name, char *signature, char *description) {
+    ResetPlaneAccess();
     BuildPluginFolderPath();
     ReadSimulatorVersion();
     Answer(name, "Volantra");
@@ -96,7 +101,7 @@ PLUGIN_API int XPluginStart(char *name, char *signature, char *description) {
     return 1;
 }
 
-PLUGIN_API void XPluginStop() {
+void Stop() {
     UnregisterCallbacks();
     // Nothing that can still call into the module may outlive it: windows left hidden by
     // "Quit" included.
@@ -109,8 +114,31 @@ PLUGIN_API void XPluginStop() {
     SetMessageHandler(nullptr);
 }
 
-PLUGIN_API int XPluginEnable() { return 1; }
+int Enable() {
+    TakeBackPlanesAfterEnable();
+    return 1;
+}
 
-PLUGIN_API void XPluginDisable() {}
+void Disable() {
+    ClosePopupMenu();
+    GiveUpPlanesForDisable();
+}
 
-PLUGIN_API void XPluginReceiveMessage(XPLMPluginID, int, void *) {}
+void ReceiveMessage(XPLMPluginID, int, void *) {}
+
+}  // namespace
+
+// A start that faults still answers 1, so that the simulator calls the stop that undoes it.
+PLUGIN_API int XPluginStart(char *name, char *signature, char *description) {
+    return Guard<"XPluginStart", Start, 1>(name, signature, description);
+}
+
+PLUGIN_API void XPluginStop() { Guard<"XPluginStop", Stop>(); }
+
+PLUGIN_API int XPluginEnable() { return Guard<"XPluginEnable", Enable, 1>(); }
+
+PLUGIN_API void XPluginDisable() { Guard<"XPluginDisable", Disable>(); }
+
+PLUGIN_API void XPluginReceiveMessage(XPLMPluginID sender, int message, void *parameter) {
+    Guard<"XPluginReceiveMessage", ReceiveMessage>(sender, message, parameter);
+}

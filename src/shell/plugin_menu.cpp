@@ -1,14 +1,15 @@
 #include "shell/plugin_menu.h"
 
 #include <XPLMDataAccess.h>
-#include <XPLMPlanes.h>
 
 #include <cstring>
 
 #include "config/plugin_state.h"
 #include "config/settings.h"
+#include "playback/callback_guard.h"
 #include "playback/datarefs.h"
 #include "playback/gear_layout.h"
+#include "playback/plane_access.h"
 #include "playback/slot_actions.h"
 #include "playback/track_table.h"
 #include "sets/airports.h"
@@ -77,6 +78,7 @@ void Run() {
 void LowerSelectedGear() {
     const GearLayout layout = GearLayoutFor(simulator_version);
     const XPLMDataRef gear_ref = dataref_blocks[selected_slot][kRefGearDeploy];
+    if (gear_ref == nullptr || !AircraftWritable()) return;
     float gear[kLongestGearArray] = {};
     XPLMGetDatavf(gear_ref, gear, 0, layout.length);
     gear[layout.first_gear] = 1.0f;
@@ -94,7 +96,7 @@ void Quit() {
     ReleaseAllTrackRecords();
     RefreshWindows();
     ClearPlanePathOverride();
-    XPLMReleasePlanes();
+    ReleasePlanes();
     HideAllPluginWindows();
     // An " OK" pressed after this would load and play a track with every window hidden.
     DestroyFileDialog();
@@ -107,7 +109,7 @@ void Quit() {
 void BuildPluginMenu() {
     const XPLMMenuID plugins_menu = XPLMFindPluginsMenu();
     const int item = XPLMAppendMenuItem(plugins_menu, "Volantra", nullptr, 1);
-    plugin_menu = XPLMCreateMenu("Volantra", plugins_menu, item, MenuHandler, nullptr);
+    plugin_menu = XPLMCreateMenu("Volantra", plugins_menu, item, Guard<"MenuHandler", MenuHandler>, nullptr);
     for (const MenuEntry &entry : kMenuEntries) {
         XPLMAppendMenuItem(plugin_menu, entry.name, const_cast<char *>(entry.reference), 1);
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <new>
 #include <span>
 
 #include "platform/files.h"
@@ -15,7 +16,12 @@ TrackFileStatus ReadOpenFile(FILE *file, int32_t record_length, TrackData &out) 
     const int32_t count = CountFrameRecords(file, record_length);
     if (count < 0) return std::ferror(file) ? TrackFileStatus::kReadFailed : TrackFileStatus::kTooLarge;
     if (std::fseek(file, kHeaderSize, SEEK_SET) != 0) return TrackFileStatus::kReadFailed;
-    data.records.resize(static_cast<size_t>(count));
+    // A huge track is refused rather than ending the simulator.
+    try {
+        data.records.resize(static_cast<size_t>(count));
+    } catch (const std::bad_alloc &) {
+        return TrackFileStatus::kOutOfMemory;
+    }
     if (record_length == kRecordSize) {
         if (std::fread(data.records.data(), sizeof(FrameRecord), data.records.size(), file) != data.records.size())
             return TrackFileStatus::kReadFailed;

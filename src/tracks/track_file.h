@@ -11,6 +11,7 @@ enum class TrackFileStatus {
     kTooShort,    // shorter than a header
     kTooLarge,    // more records than a slot can hold
     kReadFailed,  // a read came back short
+    kOutOfMemory, // the records do not fit in memory
 };
 
 struct TrackData {

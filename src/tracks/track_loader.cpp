@@ -13,6 +13,7 @@
 #include "config/settings.h"
 #include "platform/files.h"
 #include "playback/frame.h"
+#include "playback/plane_access.h"
 #include "playback/window_changes.h"
 #include "sets/set_file.h"
 #include "tracks/conversion.h"
@@ -58,6 +59,9 @@ bool ReportUnreadable(TrackFileStatus status) {
         break;
     case TrackFileStatus::kTooShort: ReportMessage(kErrorTitle, "Data File Too Short", "File may be corrupt"); break;
     case TrackFileStatus::kTooLarge: ReportMessage(kErrorTitle, "Data File Too Large", "File may be corrupt"); break;
+    case TrackFileStatus::kOutOfMemory:
+        ReportMessage(kErrorTitle, "Unable to Load Data File", "Not enough memory for this track");
+        break;
     case TrackFileStatus::kReadFailed:
         ReportMessage(kErrorTitle, "Unable to Load Data File", "File may be corrupt");
         break;
@@ -160,7 +164,8 @@ int32_t LoadTrackIntoSlot(const char *name, int32_t slot) {
     }
     std::fclose(model);
 
-    if (XPLMAcquirePlanes(aircraft_path_table, nullptr, nullptr) != 0) {
+    // Held by another plug-in, the track stays loaded and its model is set once they are free.
+    if (AcquirePlanes(aircraft_path_table) != 0) {
         char line[kPathSize + 64];
         std::snprintf(line, sizeof line, "Load Data File :: Aircraft Index = %d, AircraftPath = %s", slot,
                       slots[slot].slot_aircraft_path);

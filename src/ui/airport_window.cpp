@@ -5,6 +5,7 @@
 
 #include "config/bounded_text.h"
 #include "config/settings.h"
+#include "playback/callback_guard.h"
 #include "sets/airports.h"
 #include "sets/set_file.h"
 #include "shell/plugin_menu.h"
@@ -45,7 +46,7 @@ void CreateAirportDataWindow(int left, int top, int width, int height) {
             XPCreateWidget(left + 180, y, left + 380, y - 22, 1, "", 0, airport_data_window, xpWidgetClass_TextField);
         XPSetWidgetProperty(value_fields[i], xpProperty_TextFieldType, xpTextEntryField);
     }
-    XPAddWidgetCallback(airport_data_window, AirportDataCallback);
+    XPAddWidgetCallback(airport_data_window, Guard<"AirportDataCallback", AirportDataCallback>);
     XPLMEnableMenuItem(plugin_menu, kMenuAirportDataToggle, 1);
 }
 

@@ -7,6 +7,7 @@
 
 #include "config/plugin_state.h"
 #include "config/settings.h"
+#include "playback/callback_guard.h"
 #include "playback/playback_clock.h"
 #include "playback/track_table.h"
 #include "sets/set_file.h"
@@ -184,8 +185,8 @@ void CreateControlPanel(int left, int top, int width, int height) {
 
     EnableTransportControls(0);
     last_loaded_set[0] = '\0';
-    XPAddWidgetCallback(window, ControlPanelCallback);
-    XPAddWidgetCallback(control_panel[kTimeMultField], TimeMultFieldCallback);
+    XPAddWidgetCallback(window, Guard<"ControlPanelCallback", ControlPanelCallback>);
+    XPAddWidgetCallback(control_panel[kTimeMultField], Guard<"TimeMultFieldCallback", TimeMultFieldCallback>);
     time_multiplier = ReadFieldNumber(control_panel[kTimeMultField], kInitialTimeMultiplier);
 }
 

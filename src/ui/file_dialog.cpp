@@ -7,6 +7,7 @@
 
 #include "config/messages.h"
 #include "config/plugin_state.h"
+#include "playback/callback_guard.h"
 #include "tracks/track_loader.h"
 #include "ui/control_panel_displays.h"
 #include "ui/file_dialog_listing.h"
@@ -48,9 +49,9 @@ void CreateFileDialog(const char *title, int name_field_enabled, int left, int t
     w.cancel_button = CreatePushButton(left + 70, bottom + 32, left + 120, bottom + 10, " Cancel", window);
     if (std::strcmp(extension, kSetExtension) == 0) {
         w.delete_button = CreatePushButton(left + 130, bottom + 32, left + 210, bottom + 10, " Delete File", window);
-        XPAddWidgetCallback(w.name_field, NameFieldKeyCallback);
+        XPAddWidgetCallback(w.name_field, Guard<"NameFieldKeyCallback", NameFieldKeyCallback>);
     }
-    XPAddWidgetCallback(window, FileDialogCallback);
+    XPAddWidgetCallback(window, Guard<"FileDialogCallback", FileDialogCallback>);
     file_dialog_window = window;
     ListFolderFiles(plugin_folder_path, extension);
 }

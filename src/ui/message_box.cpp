@@ -5,6 +5,7 @@
 
 #include "config/messages.h"
 #include "config/settings.h"
+#include "playback/callback_guard.h"
 
 XPWidgetID message_box_window = nullptr;
 int32_t message_box_answer = 0;
@@ -45,7 +46,7 @@ void BuildMessageBox(const char *title, const char *line1, const char *line2) {
     XPCreateWidget(320, 510, 420, 488, 1, line2, 0, window, xpWidgetClass_Caption);
     ok_button = CreatePushButton(320, 480, 360, 458, " OK", window);
     cancel_button = CreatePushButton(370, 480, 410, 458, " Cancel", window);
-    XPAddWidgetCallback(window, MessageBoxCallback);
+    XPAddWidgetCallback(window, Guard<"MessageBoxCallback", MessageBoxCallback>);
     message_box_window = window;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "config/plugin_state.h"
+#include "playback/callback_guard.h"
 #include "playback/track_table.h"
 #include "sets/set_file.h"
 #include "shell/plugin_menu.h"
@@ -130,7 +131,7 @@ void CreateMultiTrackPanel(int left, int top, int width, int height) {
     previous_page_button = CreatePushButton(left + 20, top - 240, left + 110, top - 262, " Previous Page");
     page_number_field = CreateChild(left + 115, top - 240, left + 130, top - 262, "1", xpWidgetClass_Caption);
     next_page_button = CreatePushButton(left + 135, top - 240, left + 225, top - 262, " Next Page");
-    XPAddWidgetCallback(multi_track_window, MultiTrackCallback);
+    XPAddWidgetCallback(multi_track_window, Guard<"MultiTrackCallback", MultiTrackCallback>);
     XPLMEnableMenuItem(plugin_menu, kMenuMultiTrackToggle, 1);
 }
 

@@ -12,6 +12,7 @@
 #include "config/plugin_state.h"
 #include "config/settings.h"
 #include "playback/track_table.h"
+#include "widgets/scene_view.h"
 
 namespace {
 
@@ -94,23 +95,52 @@ void DrawLabelText(const char *text) {
     glFlush();
 }
 
-int DrawAircraftLabels(XPLMDrawingPhase, int, void *) {
-    if (settings.DisplayAircraftID == 0) return 1;
+namespace {
+
+// Calls label(slot, record) for each slot that shows its number, with its current record.
+template <typename Label>
+void ForEachLabel(Label label) {
+    if (settings.DisplayAircraftID == 0) return;
     const int32_t end = std::min({aircraft_count, slot_count, kSlotArraySize});
     for (int32_t slot = 1; slot < end; ++slot) {
         const std::vector<FrameRecord> &records = slots[slot].track_records;
         if (records.empty()) continue;
         // The all-slots buttons move the index of a cleared slot too, past the records it holds.
         const int32_t last = static_cast<int32_t>(records.size()) - 1;
-        const FrameRecord &record = records[static_cast<size_t>(std::clamp(slots[slot].record_index, 0, last))];
-        XPLMSetGraphicsState(0, 0, 0, 0, 0, 0, 0);
-        glPushMatrix();
-        glTranslated(record.local_x, record.local_y, record.local_z);
-        glColor3f(1.0f, 1.0f, 1.0f);
-        char number[16];
-        std::snprintf(number, sizeof number, "%02d", slot);
-        DrawLabelText(number);
-        glPopMatrix();
+        label(slot, records[static_cast<size_t>(std::clamp(slots[slot].record_index, 0, last))]);
     }
+}
+
+// The slot's number at (x, y, z) of the current model coordinates.
+void DrawSlotNumberAt(int32_t slot, double x, double y, double z) {
+    XPLMSetGraphicsState(0, 0, 0, 0, 0, 0, 0);
+    glPushMatrix();
+    glTranslated(x, y, z);
+    glColor3f(1.0f, 1.0f, 1.0f);
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", slot);
+    DrawLabelText(number);
+    glPopMatrix();
+}
+
+}  // namespace
+
+int DrawAircraftLabels(XPLMDrawingPhase, int, void *) {
+    ForEachLabel([](int32_t slot, const FrameRecord &record) {
+        DrawSlotNumberAt(slot, record.local_x, record.local_y, record.local_z);
+    });
+    return 1;
+}
+
+int DrawAircraftLabelsOverScene(XPLMDrawingPhase, int, void *) {
+    if (settings.DisplayAircraftID == 0) return 1;
+    SceneView view;
+    if (!ReadSceneView(view)) return 1;
+    ForEachLabel([&view](int32_t slot, const FrameRecord &record) {
+        double x = 0.0;
+        double y = 0.0;
+        if (ProjectToWindow(view, record.local_x, record.local_y, record.local_z, x, y))
+            DrawSlotNumberAt(slot, x, y, 0.0);
+    });
     return 1;
 }

@@ -1,4 +1,4 @@
-// Slot numbers drawn beside the multiplayer aircraft in the 3-D scene, with a bitmap font of
+// Slot numbers drawn beside the multiplayer aircraft over the 3-D scene, with a bitmap font of
 // upper-case letters, digits, the blank and parentheses held in display lists.
 #pragma once
 #include <XPLMDisplay.h>
@@ -7,5 +7,8 @@
 void BuildLabelFont();
 // Draws the text at the origin of the current model coordinates; only characters of the font.
 void DrawLabelText(const char *text);
-// Drawing callback of the airplanes phase.
+// Drawing callback of the airplanes phase, where the simulator still calls it.
 int DrawAircraftLabels(XPLMDrawingPhase phase, int is_before, void *reference);
+// Drawing callback of the 2-D window phase: the same labels, each at the screen position of
+// its aircraft through the view matrices; none for aircraft behind the camera.
+int DrawAircraftLabelsOverScene(XPLMDrawingPhase phase, int is_before, void *reference);

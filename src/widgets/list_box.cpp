@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "playback/callback_guard.h"
 #include "widgets/colour_scheme.h"
 #include "widgets/widget_text.h"
 
@@ -287,5 +288,6 @@ int ListBoxCallback(XPWidgetMessage message, XPWidgetID widget, intptr_t param1,
 
 XPWidgetID CreateListBox(int left, int top, int right, int bottom, int visible, const char *item_list,
                          XPWidgetID container) {
-    return XPCreateCustomWidget(left, top, right, bottom, visible, item_list, 0, container, ListBoxCallback);
+    return XPCreateCustomWidget(left, top, right, bottom, visible, item_list, 0, container,
+                                Guard<"ListBoxCallback", ListBoxCallback>);
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "playback/callback_guard.h"
 #include "widgets/colour_scheme.h"
 #include "widgets/popup_menu.h"
 #include "widgets/widget_text.h"
@@ -120,5 +121,6 @@ int PopupButtonCallback(XPWidgetMessage message, XPWidgetID button, intptr_t par
 
 XPWidgetID CreatePopupButton(int left, int top, int right, int bottom, int visible, const char *item_list,
                              XPWidgetID container) {
-    return XPCreateCustomWidget(left, top, right, bottom, visible, item_list, 0, container, PopupButtonCallback);
+    return XPCreateCustomWidget(left, top, right, bottom, visible, item_list, 0, container,
+                                Guard<"PopupButtonCallback", PopupButtonCallback>);
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "config/plugin_state.h"
+#include "playback/callback_guard.h"
 #include "widgets/colour_scheme.h"
 #include "widgets/widget_text.h"
 
@@ -202,7 +203,8 @@ void OpenPopupMenu(int left, int top, const char *item_list, int current, PopupP
     XPLMGetFontDimensions(xplmFont_Menus, &char_width, nullptr, nullptr);
     PopupMenu *menu = new PopupMenu{nullptr, LayOutPopupMenu(item_list, current, left, top, char_width),
                                     pick, reference};
-    menu->window = XPLMCreateWindow(0, 768, 1024, 0, 1, DrawMenu, IgnoreKey, HandleMenuMouse, menu);
+    menu->window = XPLMCreateWindow(0, 768, 1024, 0, 1, Guard<"DrawMenu", DrawMenu>, Guard<"IgnoreKey", IgnoreKey>,
+                                    Guard<"HandleMenuMouse", HandleMenuMouse>, menu);
     open_menu = menu;
 }
 

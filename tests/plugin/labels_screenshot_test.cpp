@@ -2,13 +2,13 @@
 // stored local position.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "config/plugin_state.h"
 #include "config/settings.h"
+#include "label_pixels.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
 #include "render/render.h"
@@ -16,65 +16,7 @@
 namespace {
 
 using namespace test_support;
-using xpsim::render::Image;
-
-// Rows bottom first, the leftmost pixel in the most significant bit, as the label font has them.
-struct DigitGlyph {
-    unsigned char rows[13];
-};
-const DigitGlyph kDigits[10] = {
-    {{0x00, 0x00, 0x7C, 0xC6, 0xC6, 0xE6, 0xF6, 0xDE, 0xCE, 0xC6, 0x7C, 0x00, 0x00}},
-    {{0x00, 0x00, 0x7E, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18, 0x78, 0x18, 0x00, 0x00}},
-    {{0x00, 0x00, 0xFE, 0xC6, 0x60, 0x30, 0x18, 0x0C, 0xC6, 0xC6, 0x7C, 0x00, 0x00}},
-    {{0x00, 0x00, 0x7C, 0xC6, 0x06, 0x06, 0x3C, 0x06, 0x06, 0xC6, 0x7C, 0x00, 0x00}},
-    {{0x00, 0x00, 0x0C, 0x0C, 0x0C, 0xFE, 0xCC, 0x6C, 0x3C, 0x1C, 0x0C, 0x00, 0x00}},
-    {{0x00, 0x00, 0x7C, 0xC6, 0x06, 0x06, 0xFC, 0xC0, 0xC0, 0xC0, 0xFE, 0x00, 0x00}},
-    {{0x00, 0x00, 0x7C, 0xC6, 0xC6, 0xC6, 0xFC, 0xC0, 0xC0, 0xC6, 0x7C, 0x00, 0x00}},
-    {{0x00, 0x00, 0x30, 0x30, 0x30, 0x30, 0x30, 0x18, 0x0C, 0xC6, 0xFE, 0x00, 0x00}},
-    {{0x00, 0x00, 0x7C, 0xC6, 0xC6, 0xC6, 0x7C, 0xC6, 0xC6, 0xC6, 0x7C, 0x00, 0x00}},
-    {{0x00, 0x00, 0x7C, 0xC6, 0x06, 0x06, 0x7E, 0xC6, 0xC6, 0xC6, 0x7C, 0x00, 0x00}},
-};
-
-bool White(const Image::Pixel &p) { return p.r == 255 && p.g == 255 && p.b == 255; }
-
-// Pixels of a two-digit text whose glyphs stand 2 pixels below (x, y) and advance by 10, over
-// the rows the digits fill: lit or not.
-struct GlyphPixel {
-    int x, y;
-    bool lit;
-};
-std::vector<GlyphPixel> TextPixels(const std::string &text, int x, int y) {
-    std::vector<GlyphPixel> pixels;
-    for (size_t c = 0; c < text.size(); ++c) {
-        const DigitGlyph &glyph = kDigits[text[c] - '0'];
-        for (int row = 2; row <= 10; ++row)
-            for (int bit = 0; bit < 8; ++bit)
-                pixels.push_back({x + 10 * static_cast<int>(c) + bit, y - 2 + row, (glyph.rows[row] & (0x80 >> bit)) != 0});
-    }
-    return pixels;
-}
-
-// The text drawn with its anchor within a pixel of the point: every lit pixel white, the unlit
-// ones between them the scene's colour.
-bool TextAt(const Image &image, const std::string &text, double x, double y) {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            bool matches = true;
-            for (const GlyphPixel &p :
-                 TextPixels(text, static_cast<int>(std::floor(x)) + dx, static_cast<int>(std::floor(y)) + dy))
-                matches = matches && White(image.at(p.x, p.y)) == p.lit;
-            if (matches) return true;
-        }
-    return false;
-}
-
-// White pixels anywhere near the point.
-int WhiteAround(const Image &image, double x, double y) {
-    int count = 0;
-    for (int py = static_cast<int>(y) - 6; py < static_cast<int>(y) + 16; ++py)
-        for (int px = static_cast<int>(x) - 4; px < static_cast<int>(x) + 24; ++px) count += White(image.at(px, py));
-    return count;
-}
+using namespace label_pixels;
 
 struct Label {
     int32_t slot;
@@ -90,10 +32,10 @@ const Label kLabels[] = {
     {12, "12", 380.0, 20.0, 300.0},
 };
 
-class LabelPictures : public ::testing::Test {
+class LabelPicturesBase : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetSimulator(root_, SimulatorVersion());
+        ResetSimulator(root_, SimulatorVersion(), 60, Renderer());
         if (!xpsim::render::init()) GTEST_SKIP() << "no OpenGL context";
         // The font is built at start, in the context the frames are drawn in.
         StartPlugin();
@@ -109,7 +51,8 @@ protected:
         if (started_) StopPlugin();
         SetDefaultSettings();
     }
-    virtual int SimulatorVersion() const { return 12100; }
+    virtual int SimulatorVersion() const = 0;
+    virtual xpsim::Renderer Renderer() const = 0;
     // A track whose record at the index holds the position; the records around it elsewhere.
     static void PutTrackAt(int32_t slot, int32_t version, int32_t index, double x, double y, double z) {
         std::vector<FrameRecord> records = NumberedRecords(index + 5);
@@ -142,11 +85,28 @@ protected:
     bool started_ = false;
 };
 
-TEST_F(LabelPictures, EachLoadedSlotShowsItsNumberAtItsStoredPosition) {
+// The newest simulator with the modern renderer draws the labels in the window phase; 11.50's
+// OpenGL renderer still calls the airplanes phase, where they are drawn as ever.
+struct LabelRenderer {
+    int version;
+    xpsim::Renderer renderer;
+    const char *name;
+};
+const LabelRenderer kRenderers[] = {{12100, xpsim::Renderer::Modern, "modern"},
+                                    {11500, xpsim::Renderer::OpenGL, "opengl"}};
+
+class LabelPictures : public LabelPicturesBase, public ::testing::WithParamInterface<LabelRenderer> {
+protected:
+    int SimulatorVersion() const override { return GetParam().version; }
+    xpsim::Renderer Renderer() const override { return GetParam().renderer; }
+    static std::string Named(const std::string &name) { return std::string(GetParam().name) + "-" + name; }
+};
+
+TEST_P(LabelPictures, EachLoadedSlotShowsItsNumberAtItsStoredPosition) {
     settings.DisplayAircraftID = 1;
     aircraft_count = 20;
     PutLabelledTracks();
-    const Image image = Capture("labels-on.png");
+    const Image image = Capture(Named("labels-on.png"));
     for (const Label &label : kLabels) {
         double x = 0, y = 0;
         Project(label, x, y);
@@ -154,11 +114,11 @@ TEST_F(LabelPictures, EachLoadedSlotShowsItsNumberAtItsStoredPosition) {
     }
 }
 
-TEST_F(LabelPictures, NoLabelWithTheSettingOff) {
+TEST_P(LabelPictures, NoLabelWithTheSettingOff) {
     settings.DisplayAircraftID = 0;
     aircraft_count = 20;
     PutLabelledTracks();
-    const Image image = Capture("labels-off.png");
+    const Image image = Capture(Named("labels-off.png"));
     for (const Label &label : kLabels) {
         double x = 0, y = 0;
         Project(label, x, y);
@@ -167,7 +127,7 @@ TEST_F(LabelPictures, NoLabelWithTheSettingOff) {
 }
 
 // The all-slots buttons move the index of a slot past its records; its label stays on the last.
-TEST_F(LabelPictures, AnIndexPastTheRecordsShowsTheLastRecord) {
+TEST_P(LabelPictures, AnIndexPastTheRecordsShowsTheLastRecord) {
     settings.DisplayAircraftID = 1;
     aircraft_count = 20;
     std::vector<FrameRecord> records = NumberedRecords(6);
@@ -176,19 +136,19 @@ TEST_F(LabelPictures, AnIndexPastTheRecordsShowsTheLastRecord) {
     records.back().local_z = -100.0;
     PutTrack(5, 2, std::move(records));
     slots[5].record_index = 40;
-    const Image image = Capture("labels-clamped.png");
+    const Image image = Capture(Named("labels-clamped.png"));
     double x = 0, y = 0;
     Project({5, "05", 200.0, 80.0, -100.0}, x, y);
     EXPECT_TRUE(TextAt(image, "05", x, y));
 }
 
 // Labels cover slots below the aircraft count and never beyond the slots there are.
-TEST_F(LabelPictures, OnlySlotsBelowTheAircraftCountWithRecordsAreLabelled) {
+TEST_P(LabelPictures, OnlySlotsBelowTheAircraftCountWithRecordsAreLabelled) {
     settings.DisplayAircraftID = 1;
     aircraft_count = 8;
     PutTrackAt(3, 2, 10, kLabels[0].x, kLabels[0].y, kLabels[0].z);
     PutTrackAt(12, 2, 0, kLabels[2].x, kLabels[2].y, kLabels[2].z);
-    const Image image = Capture("labels-count.png");
+    const Image image = Capture(Named("labels-count.png"));
     double x = 0, y = 0;
     Project(kLabels[0], x, y);
     EXPECT_TRUE(TextAt(image, "03", x, y));
@@ -199,9 +159,24 @@ TEST_F(LabelPictures, OnlySlotsBelowTheAircraftCountWithRecordsAreLabelled) {
     EXPECT_EQ(WhiteAround(image, x, y), 0);
 }
 
+// A point behind the camera would come out mirrored into the view if it were projected blindly.
+TEST_P(LabelPictures, NoLabelForAnAircraftBehindTheCamera) {
+    settings.DisplayAircraftID = 1;
+    aircraft_count = 20;
+    PutTrackAt(4, 2, 3, 150.0, 600.0, 2600.0);
+    double x = 0, y = 0;
+    ASSERT_FALSE(xpsim::render::projectToScreen(150.0, 600.0, 2600.0, x, y));
+    const Image image = Capture(Named("labels-behind.png"));
+    int white = 0;
+    for (int py = 0; py < image.height; ++py)
+        for (int px = 0; px < image.width; ++px) white += White(image.at(px, py));
+    EXPECT_EQ(white, 0);
+}
+
 // Before version 850 there are ten slots: slot 12 gets no label whatever the aircraft count says.
-class LabelPicturesOnTenSlots : public LabelPictures {
+class LabelPicturesOnTenSlots : public LabelPicturesBase {
     int SimulatorVersion() const override { return 849; }
+    xpsim::Renderer Renderer() const override { return xpsim::Renderer::OpenGL; }
 };
 
 TEST_F(LabelPicturesOnTenSlots, NoLabelBeyondTheLastSlot) {
@@ -217,5 +192,8 @@ TEST_F(LabelPicturesOnTenSlots, NoLabelBeyondTheLastSlot) {
     Project(kLabels[2], x, y);
     EXPECT_EQ(WhiteAround(image, x, y), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, LabelPictures, ::testing::ValuesIn(kRenderers),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 }  // namespace

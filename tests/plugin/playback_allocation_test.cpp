@@ -3,40 +3,21 @@
 #include <XPWidgets.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "host/menus.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
 #include "render/render.h"
 #include "shell/callbacks.h"
+#include "test_allocator.h"
 #include "tracks/track_loader.h"
 #include "ui/control_panel.h"
 #include "widgets/popup_button.h"
 
 namespace {
 
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// The counting allocator takes its memory from malloc, so its delete hands it back to free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void *operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void *p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete(void *p, std::size_t) noexcept { ::operator delete(p); }
-
-namespace {
-
 using namespace test_support;
+using test_allocator::allocations;
+using test_allocator::counting;
 
 bool Pick(const char *item) { return xpsim::menus::pick({"Plugins", "Volantra", item}); }
 
@@ -78,6 +59,7 @@ TEST(PlaybackAllocationTest, TicksAndDrawingPassesWithEveryWindowShownAllocateNo
         allocations = 0;
         counting = true;
         PlaybackClock(0.01f, 0.01f, frame, nullptr);
+        EveryFrame(0.01f, 0.01f, frame, nullptr);
         counting = false;
         tick_allocations += allocations;
         allocations = 0;

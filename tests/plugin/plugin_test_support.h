@@ -114,13 +114,15 @@ inline void WriteTrackFile(const fs::path &path, int32_t version, const std::vec
               static_cast<std::streamsize>(records.size() * sizeof(FrameRecord)));
 }
 
-// Puts the stand-in in its state before start, with the given root and version.
-inline void ResetSimulator(const SimulatorRoot &root, int xplane_version, int frames_per_second = 60) {
+// Puts the stand-in in its state before start, with the given root, version and renderer.
+inline void ResetSimulator(const SimulatorRoot &root, int xplane_version, int frames_per_second = 60,
+                           xpsim::Renderer renderer = xpsim::Renderer::Modern) {
     xpsim::HostConfig &config = xpsim::config();
     config = xpsim::HostConfig{};
     config.root = root.path();
     config.xplaneVersion = xplane_version;
     config.framesPerSecond = frames_per_second;
+    config.renderer = renderer;
     xpsim::resetHost();
 }
 

@@ -5,11 +5,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "config/plugin_state.h"
 #include "config/settings.h"
 #include "driver/simulator.h"
+#include "host/datarefs.h"
+#include "host/display.h"
 #include "host/menus.h"
 #include "host/world.h"
 #include "playback/datarefs.h"
@@ -59,6 +62,24 @@ TEST_F(ModuleTest, StartAnswersItsIdentityAndWritesTheLog) {
     EXPECT_TRUE(Contains(log, "Volantra is using the following configuration settings :-\n"));
     EXPECT_TRUE(Contains(log, "FrameRate = 30.000000\n"));
     EXPECT_LT(log.find("Parsing Volantra.ini file"), log.find("FrameRate = 30.000000"));
+}
+
+// A folder renamed by the user keeps its settings and its log; the fixed name is not needed.
+TEST_F(ModuleTest, ARenamedPluginFolderKeepsItsSettingsAndLog) {
+    const std::filesystem::path renamed = root_.pluginFolder().parent_path() / "Volantra-2.65";
+    std::filesystem::create_directories(renamed / "64");
+    std::filesystem::rename(root_.pluginFolder() / "lin.xpl", renamed / "64/lin.xpl");
+    std::filesystem::remove_all(root_.pluginFolder());
+    std::ofstream(renamed / "Volantra.ini") << "[CONFIG]\nFrameRate = 30\n";
+    {
+        xpsim::Simulator sim(config_, false);
+        ASSERT_EQ(sim.plugins().size(), 1u);
+    }
+    std::ifstream in(renamed / "VolantraLog.txt");
+    const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(FirstLine(log).rfind("Volantra v2.65 ", 0), 0u) << log;
+    EXPECT_TRUE(Contains(log, "FrameRate = 30.000000\n")) << log;
+    EXPECT_FALSE(std::filesystem::exists(root_.pluginFolder()));
 }
 
 TEST_F(ModuleTest, MenuHasFiveItemsWithTheTogglesDisabledAndStopRemovesIt) {
@@ -175,26 +196,91 @@ TEST_F(LifecycleTest, ExtrapolationTimeIsBoundOnlyWhenSwitchedOn) {
     }
 }
 
+// The legacy renderer's airplanes phase and the modern one's per-frame hook and window phase.
 TEST_F(LifecycleTest, StopLeavesNoCallbackBehind) {
-    ResetSimulator(root_, 1200);
-    root_.writeSettings("[CONFIG]\nExtrapolation = 1\nFrameRate = -1\n[DEBUG]\nLogFile = 1\nDebugLoggingLevel = 3\n");
+    for (int version : {1200, 12100}) {
+        SCOPED_TRACE(version);
+        ResetSimulator(root_, version);
+        root_.writeSettings(
+            "[CONFIG]\nExtrapolation = 1\nFrameRate = -1\n[DEBUG]\nLogFile = 1\nDebugLoggingLevel = 3\n");
+        StartPlugin();
+        ClearTrackTable();
+        EXPECT_FALSE(xpsim::display::drawCallbacks().empty());
+        WriteTrackFile(root_.pluginFolder() / "flight.vld", 2, NumberedRecords(100));
+        {
+            xpsim::plugins::CallingPlugin calling(kPluginId);
+            ASSERT_EQ(LoadTrackIntoSlot("flight.vld", 1), 1);
+        }
+        selected_slot = 1;
+        playing = 1;
+        RunSeconds(0.5);
+        StopPlugin();
+        EXPECT_TRUE(xpsim::display::drawCallbacks().empty());
+        const std::string log = root_.log();
+        const double x = Multiplayer(1, "x");
+        const int32_t index = slots[1].record_index;
+        RunSeconds(3.0);
+        EXPECT_EQ(root_.log(), log);  // no aircraft count, no extrapolated position
+        EXPECT_EQ(slots[1].record_index, index);
+        EXPECT_EQ(Multiplayer(1, "x"), x);
+    }
+}
+
+TEST_F(LifecycleTest, PluginFolderIsTheFolderOfTheModule) {
+    struct Case {
+        const char *module, *separator, *folder;
+    } const cases[] = {
+        {"/sim/Resources/plugins/Volantra-2.65/64/lin.xpl", "/", "/sim/Resources/plugins/Volantra-2.65/"},
+        {"/sim/Resources/plugins/Volantra/lin.xpl", "/", "/sim/Resources/plugins/Volantra/"},
+        {"C:\\X-Plane 12\\Resources\\plugins\\Traffic\\64\\win.xpl", "\\",
+         "C:\\X-Plane 12\\Resources\\plugins\\Traffic\\"},
+        {"/sim/Resources/plugins/64/lin.xpl", "/", "/sim/Resources/plugins/"},
+    };
+    for (const Case &c : cases) {
+        char folder[kPluginFolderPathSize] = "unchanged";
+        ASSERT_TRUE(PluginFolderOfModule(c.module, c.separator, folder, sizeof folder)) << c.module;
+        EXPECT_STREQ(folder, c.folder);
+    }
+    // No module path: empty, cut short by the simulator's buffer, or without a folder.
+    for (const char *module : {"", "/sim/Resources/plugins/Volantra/64/lin.x", "lin.xpl", "/lin.xpl"}) {
+        char folder[kPluginFolderPathSize] = "unchanged";
+        EXPECT_FALSE(PluginFolderOfModule(module, "/", folder, sizeof folder)) << module;
+        EXPECT_STREQ(folder, "unchanged");
+    }
+    char small[8];
+    EXPECT_FALSE(PluginFolderOfModule("/sim/Resources/plugins/Volantra/64/lin.xpl", "/", small, sizeof small));
+}
+
+// The names the simulator does not know are logged once each; the aircraft they belong to is
+// left alone, the others play, and extrapolation without its time waits.
+TEST_F(LifecycleTest, MissingDatarefsAreLoggedOnceAndTheirFeaturesSkipThem) {
+    ResetSimulator(root_, 12100);
+    xpsim::datarefs::remove("sim/multiplayer/position/plane3_psi");
+    xpsim::datarefs::remove("sim/time/zulu_time_sec");
+    root_.writeSettings("[CONFIG]\nExtrapolation = 1\nFrameRate = 10\n[DEBUG]\nLogFile = 1\n");
     StartPlugin();
     ClearTrackTable();
+    const std::string log = root_.log();
+    for (const char *name : {"sim/multiplayer/position/plane3_psi", "sim/time/zulu_time_sec"}) {
+        const std::string line = std::string("Dataref not found: ") + name + "\n";
+        EXPECT_NE(log.find(line), std::string::npos) << log;
+        EXPECT_EQ(log.find(line), log.rfind(line));
+    }
+    EXPECT_FALSE(Contains(log, "plane2_")) << log;
+
     WriteTrackFile(root_.pluginFolder() / "flight.vld", 2, NumberedRecords(100));
     {
         xpsim::plugins::CallingPlugin calling(kPluginId);
-        ASSERT_EQ(LoadTrackIntoSlot("flight.vld", 1), 1);
+        ASSERT_EQ(LoadTrackIntoSlot("flight.vld", 2), 1);
+        ASSERT_EQ(LoadTrackIntoSlot("flight.vld", 3), 1);
     }
-    selected_slot = 1;
+    selected_slot = 0;
     playing = 1;
-    RunSeconds(0.5);
+    RunSeconds(2.0);
+    EXPECT_GT(slots[3].record_index, 5);
+    EXPECT_NE(Multiplayer(2, "x"), 0.0);
+    EXPECT_EQ(Multiplayer(3, "x"), 0.0);
     StopPlugin();
-    const std::string log = root_.log();
-    const double x = Multiplayer(1, "x");
-    RunSeconds(3.0);
-    EXPECT_EQ(root_.log(), log);  // no aircraft count, no extrapolated position
-    EXPECT_EQ(slots[1].record_index, 0);
-    EXPECT_EQ(Multiplayer(1, "x"), x);
 }
 
 }  // namespace

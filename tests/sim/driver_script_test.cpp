@@ -77,7 +77,8 @@ TEST(ScriptHelp, ListsEveryVerb) {
     for (const char *verb : {"menu PATH", "click X Y", "click-caption TEXT", "press X Y", "drag X Y", "release X Y",
                              "type TEXT", "key NAME", "wait SECONDS", "frames N", "user LAT LON ELEV HEADING",
                              "fly-to LAT LON ELEV SECONDS", "fly-track FILE", "camera X Y Z", "screenshot NAME.png",
-                             "trace-start FILE.csv", "trace-stop", "echo TEXT"})
+                             "trace-start FILE.csv", "trace-stop", "echo TEXT", "disable-plugin NAME",
+                             "enable-plugin NAME"})
         EXPECT_TRUE(contains(help, verb)) << verb;
 }
 
@@ -150,6 +151,18 @@ TEST_F(XpsimRun, RunsSecondsWithoutAScript) {
     EXPECT_TRUE(contains(output, "xpsim: log ")) << output;
 }
 
+TEST_F(XpsimRun, DisablesAndEnablesAPlugInByNameOnTheChosenRenderer) {
+    ASSERT_EQ(run("expect-dataref sim/graphics/view/using_modern_driver 0\n"
+                  "disable-plugin \"Test Module\"\nframes 5\nenable-plugin \"Test Module\"\n",
+                  "--no-render --version 11500 --renderer opengl"),
+              0)
+        << output_;
+    const std::string log = root_.log();
+    EXPECT_TRUE(contains(log, "Test Module: disable in Test\nTest Module: enable\n")) << log;
+    EXPECT_EQ(run("disable-plugin Nobody\n", "--no-render"), 1);
+    EXPECT_TRUE(contains(output_, "line 1: disable-plugin: no plug-in named \"Nobody\" is loaded")) << output_;
+}
+
 TEST(XpsimOptions, BadOptionsGiveExitCode2WithAMessage) {
     TestRoot root;
     const std::string xpsim = testing::quoted(testing::buildDir() / "sim" / "xpsim");
@@ -167,6 +180,9 @@ TEST(XpsimOptions, BadOptionsGiveExitCode2WithAMessage) {
         {rootOption + " --fps 0", "--fps needs"},
         {rootOption + " --version x", "--version needs"},
         {rootOption + " a.script b.script", "only one script"},
+        {rootOption + " --renderer vulkan", "--renderer needs modern or opengl"},
+        {rootOption + " --renderer opengl", "version 12000 and later always render with the modern back end"},
+        {rootOption + " --version 11000 --renderer modern", "versions before 11500 have no modern back end"},
     };
     for (const Case &c : cases) {
         std::string output;
@@ -176,7 +192,7 @@ TEST(XpsimOptions, BadOptionsGiveExitCode2WithAMessage) {
     std::string help;
     EXPECT_EQ(testing::runCommand(xpsim + " --help", help), 0);
     for (const char *option : {"--root", "--seconds", "--out", "--version", "--aircraft", "--no-colour-datarefs",
-                               "--fps", "--no-render", "fly-track FILE"})
+                               "--fps", "--no-render", "--renderer", "fly-track FILE"})
         EXPECT_TRUE(contains(help, option)) << option;
 }
 
