@@ -34,6 +34,7 @@ void ReportHolder() {
     char name[256] = "";
     XPLMGetPluginInfo(PlanesController(), name, nullptr, nullptr, nullptr);
     name[sizeof name - 1] = '\0';
+    if (name[0] == '\0') std::snprintf(name, sizeof name, "another plug-in");
     char line[kLogMessageMax + 1];
     std::snprintf(line, sizeof line, "Aircraft held by the plug-in %s: Volantra waits until it lets go", name);
     LogAtLevel(line, 1);

@@ -80,6 +80,14 @@ TEST_F(PlaneAccessTest, TheLoadShowsTheHolderAndTheReleaseBringsThePlayback) {
     EXPECT_NE(Multiplayer(2, "x"), 0.0);
 }
 
+// A holder that tells the simulator no name is still reported.
+TEST_F(PlaneAccessTest, AHolderWithoutANameIsAnotherPlugIn) {
+    xpsim::plugins::setIdentity(kOther, {});
+    Start();
+    EXPECT_EQ(Load(1), 1);
+    EXPECT_NE(xpsim::widgets::findByDescriptor("Aircraft held by another plug-in"), nullptr);
+}
+
 // After "Quit" nothing wants the aircraft any more: the late release leaves them alone.
 TEST_F(PlaneAccessTest, AReleaseAfterQuitTakesNothing) {
     Start();
