@@ -1,9 +1,12 @@
-// The playback tick and the two drawing passes of the airplanes phase, with every slot playing.
+// The playback tick, the extrapolation pass and the aircraft labels, with every slot playing.
+#include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
 #include "bench_plugin.h"
 #include "playback/extrapolation.h"
 #include "playback/playback_clock.h"
+#include "render/gl_state.h"
+#include "render/view.h"
 #include "shell/callbacks.h"
 #include "widgets/aircraft_labels.h"
 
@@ -38,16 +41,37 @@ void BM_ExtrapolationPass(benchmark::State &state) {
 }
 BENCHMARK(BM_ExtrapolationPass)->ArgName("slots")->Arg(19);
 
-// One label per slot into the offscreen context.
+// One label per slot into the offscreen context, with the matrices the stand-in sets for the
+// phase: at the aircraft in the airplanes phase, or projected through the view matrices in the
+// window phase (the modern renderer's way). The pass is done when its pixels are.
 void BM_AircraftLabelsPass(benchmark::State &state) {
     BenchPlugin plugin;
     plugin.Start(kPlayingSettings, true);
     if (!xpsim::render::available()) return state.SkipWithError("no OpenGL context");
     if (!plugin.RunAndPlay(static_cast<int>(state.range(0)))) return state.SkipWithError("tracks not playing");
+    xpsim::render::drawFrame();  // the view datarefs of a rendered frame
+    const bool over_scene = state.range(1) != 0;
+    const xpsim::render::view::Matrices view = xpsim::render::view::current();
+    const xpsim::render::view::Matrix identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    if (over_scene)
+        xpsim::render::state::reset(xpsim::render::view::screenOrtho(), identity, false);
+    else
+        xpsim::render::state::reset(view.projection, view.modelview, true);
     xpsim::plugins::CallingPlugin calling(kPluginId);
-    for (auto _ : state) DrawAircraftLabels(xplm_Phase_Airplanes, 0, nullptr);
+    for (auto _ : state) {
+        if (over_scene)
+            DrawAircraftLabelsOverScene(xplm_Phase_Window, 0, nullptr);
+        else
+            DrawAircraftLabels(xplm_Phase_Airplanes, 0, nullptr);
+        glFinish();
+    }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_AircraftLabelsPass)->ArgName("slots")->Arg(19);
+BENCHMARK(BM_AircraftLabelsPass)
+    ->ArgNames({"slots", "over_scene"})
+    ->Args({19, 0})
+    ->Args({19, 1})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
