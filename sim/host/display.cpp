@@ -133,7 +133,7 @@ void drawWindows() {
     CallbackScope scope;
     const ListSnapshot<Window *> order(state().zOrder);
     for (Window *w : order) {
-        if (!lookup(w) || !w->visible || !w->draw) continue;
+        if (!lookup(w) || !w->visible || !w->draw || !plugins::enabled(w->plugin)) continue;
         plugins::CallingPlugin calling(w->plugin);
         w->draw(w, w->refcon);
     }
@@ -147,7 +147,7 @@ bool mouseEvent(int x, int y, XPLMMouseStatus status) {
     if (status != xplm_MouseDown) {
         Window *taker = s.mouseTaker;
         if (status == xplm_MouseUp) s.mouseTaker = nullptr;
-        if (!taker || !lookup(taker)) return false;
+        if (!taker || !lookup(taker) || !plugins::enabled(taker->plugin)) return false;
         callMouse(taker, x, y, status);
         return true;
     }
@@ -155,7 +155,8 @@ bool mouseEvent(int x, int y, XPLMMouseStatus status) {
     const ListSnapshot<Window *> order(s.zOrder);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Window *w = *it;
-        if (!lookup(w) || !w->visible || !contains(*w, x, y)) continue;
+        // A disabled plug-in's windows are neither drawn nor reached.
+        if (!lookup(w) || !w->visible || !plugins::enabled(w->plugin) || !contains(*w, x, y)) continue;
         const unsigned changesBefore = s.zOrderChanges;
         if (!callMouse(w, x, y, status)) continue;
         if (lookup(w)) {
@@ -177,7 +178,7 @@ void moveMouse(int x, int y) {
 bool keyEvent(char key, XPLMKeyFlags flags, char virtualKey) {
     Window *w = state().focus;
     if (!w) return false;
-    if (w->key) {
+    if (w->key && plugins::enabled(w->plugin)) {
         CallbackScope scope;
         plugins::CallingPlugin calling(w->plugin);
         w->key(w, key, flags, virtualKey, w->refcon, 0);

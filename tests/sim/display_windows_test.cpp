@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/display.h"
+#include "host/plugins.h"
 #include "host_fixture.h"
 
 namespace xpsim::testing {
@@ -55,6 +56,33 @@ protected:
         return out;
     }
 };
+
+// The simulator calls nothing of a disabled plug-in: its windows are not drawn, and presses and
+// keys pass them by until it is enabled again.
+TEST_F(WindowTest, ADisabledPlugInsWindowsAreNeitherDrawnNorReached) {
+    Behaviour below{"below"}, disabled{"disabled"};
+    constexpr XPLMPluginID kDisabled = 5;
+    window(below, 0, 100, 100, 0);
+    plugins::add(kDisabled, {});
+    XPLMWindowID top;
+    {
+        plugins::CallingPlugin calling(kDisabled);
+        top = window(disabled, 0, 100, 100, 0);
+        XPLMTakeKeyboardFocus(top);
+    }
+    display::drawWindows();
+    display::mouseEvent(50, 50, xplm_MouseDown);
+    display::mouseEvent(50, 50, xplm_MouseUp);
+    display::keyEvent('a', xplm_DownFlag, 'A');
+    EXPECT_EQ(names(), (std::vector<std::string>{"below", "below", "below"}));
+
+    events.clear();
+    plugins::setEnabled(kDisabled, true);
+    display::drawWindows();  // the press that reached "below" brought it to the front
+    display::keyEvent('a', xplm_DownFlag, 'A');
+    EXPECT_EQ(names(), (std::vector<std::string>{"disabled", "below", "disabled"}));
+    EXPECT_EQ(XPLMGetWindowIsVisible(top), 1);
+}
 
 TEST_F(WindowTest, APressGoesToTheTopmostVisibleWindowThatTakesIt) {
     Behaviour back{"back"}, middle{"middle", 0}, front{"front"}, hidden{"hidden"};
