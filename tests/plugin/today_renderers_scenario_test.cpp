@@ -49,6 +49,11 @@ TEST_P(RenderersScenario, LabelsStandAtTheProjectedAircraft) {
     double x = 0, y = 0;
     ASSERT_TRUE(xpsim::render::projectToScreen(kParked[0], kParked[1], kParked[2], x, y));
     EXPECT_TRUE(TextAt(image, "02", x, y)) << "at " << x << "," << y;
+    // Slot 1's label stands at its current record, which the aircraft has left by less than a
+    // record's step since the tick.
+    const double record_x = kMovingStartX + kMovingStep * std::floor((Plane(1, "x") - kMovingStartX) / kMovingStep);
+    ASSERT_TRUE(xpsim::render::projectToScreen(record_x, kMovingY, kMovingZ, x, y));
+    EXPECT_TRUE(TextAt(image, "01", x, y)) << "at " << x << "," << y;
     ExpectEveryDrawingCallbackCalled();
 }
 

@@ -25,6 +25,8 @@ using namespace test_support;
 // Slot 1 flies east 50 metres a record; slot 2 stands still.
 inline constexpr double kMovingStartX = 100.0;
 inline constexpr double kMovingStep = 50.0;
+inline constexpr double kMovingY = 300.0;
+inline constexpr double kMovingZ = -200.0;
 inline constexpr double kParked[3] = {-100.0, 100.0, 200.0};
 inline constexpr int kRecords = 600;
 // Ticks a second: twelve frames of 60 between ticks.
@@ -120,8 +122,8 @@ private:
         for (int k = 0; k < kRecords; ++k) {
             FrameRecord &m = moving[static_cast<size_t>(k)];
             m.local_x = kMovingStartX + kMovingStep * k;
-            m.local_y = 300.0;
-            m.local_z = -200.0;
+            m.local_y = kMovingY;
+            m.local_z = kMovingZ;
             m.pitch = m.roll = 0.0f;
             m.heading = 90.0f;
             FrameRecord &p = parked[static_cast<size_t>(k)];
