@@ -105,12 +105,17 @@ void GiveUpPlanesForDisable() {
     playing_at_disable = playing;
     playing = 0;
     take_back_on_enable = planes_held || waiting_for_planes;
-    if (planes_held) ClearPlanePathOverride();
+    if (windows_built) ClearPlanePathOverride();
     ReleasePlanes();
 }
 
 void TakeBackPlanesAfterEnable() {
-    if (take_back_on_enable && windows_built) TakePlanesForLoadedSlots();
+    if (windows_built) {
+        if (take_back_on_enable)
+            TakePlanesForLoadedSlots();
+        else
+            TakeMultiplayerAircraft();
+    }
     take_back_on_enable = false;
     playing = playing_at_disable;
     playing_at_disable = 0;

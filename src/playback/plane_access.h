@@ -15,7 +15,8 @@ void ReleasePlanes();
 // No other plug-in holds the aircraft: their datarefs may be written.
 bool AircraftWritable();
 
-// XPluginDisable: stops playback and hands back the plane paths and the aircraft;
-// XPluginEnable takes back what a disable handed back and lets playback go on as it stood.
+// XPluginDisable: stops playback and, during a run, hands back the plane paths and the
+// aircraft; XPluginEnable takes back what the disable handed back and lets playback go on as
+// it stood.
 void GiveUpPlanesForDisable();
 void TakeBackPlanesAfterEnable();

@@ -25,6 +25,8 @@
 
 PLUGIN_API int XPluginStart(char *name, char *signature, char *description);
 PLUGIN_API void XPluginStop();
+PLUGIN_API int XPluginEnable();
+PLUGIN_API void XPluginDisable();
 
 namespace test_support {
 

@@ -226,6 +226,24 @@ TEST_F(LifecycleTest, StopLeavesNoCallbackBehind) {
     }
 }
 
+// A run without a track yet has the plane paths but not the aircraft: the disable hands the
+// paths back, the enable takes them again.
+TEST_F(LifecycleTest, DisableDuringARunHandsThePlanePathsBack) {
+    ResetSimulator(root_, 12100);
+    StartPlugin();
+    ClearTrackTable();
+    const std::string override_path = "sim/operation/override/override_planepath";
+    ASSERT_TRUE(xpsim::menus::pick({"Plugins", "Volantra", "Run"}));
+    ASSERT_EQ(xpsim::datarefs::get(override_path, 5), 1);
+    xpsim::plugins::CallingPlugin calling(kPluginId);
+    XPluginDisable();
+    EXPECT_EQ(xpsim::datarefs::get(override_path, 5), 0);
+    EXPECT_EQ(XPluginEnable(), 1);
+    EXPECT_EQ(xpsim::datarefs::get(override_path, 5), 1);
+    EXPECT_EQ(xpsim::world::planesHolder(), XPLM_NO_PLUGIN_ID) << "no track asked for the aircraft yet";
+    StopPlugin();
+}
+
 TEST_F(LifecycleTest, PluginFolderIsTheFolderOfTheModule) {
     struct Case {
         const char *module, *separator, *folder;
@@ -235,6 +253,8 @@ TEST_F(LifecycleTest, PluginFolderIsTheFolderOfTheModule) {
         {"C:\\X-Plane 12\\Resources\\plugins\\Traffic\\64\\win.xpl", "\\",
          "C:\\X-Plane 12\\Resources\\plugins\\Traffic\\"},
         {"/sim/Resources/plugins/64/lin.xpl", "/", "/sim/Resources/plugins/"},
+        {"Macintosh HD:X-Plane 12:Resources:plugins:Volantra:64:mac.xpl", ":",
+         "Macintosh HD:X-Plane 12:Resources:plugins:Volantra:"},
     };
     for (const Case &c : cases) {
         char folder[kPluginFolderPathSize] = "unchanged";
