@@ -1,45 +1,40 @@
-// The simulator's local frame around the reference point: x east, y up, z south, in metres.
+// The simulator's local frame around the configured reference point.
 #include <XPLMGraphics.h>
 
-#include <GeographicLib/LocalCartesian.hpp>
+#include <memory>
 
+#include "frame/local_frame.h"
 #include "host/host.h"
 
 namespace {
 
 // Rebuilt whenever the configured reference point changes.
-const GeographicLib::LocalCartesian &frame() {
-    static GeographicLib::LocalCartesian cartesian;
-    static double latitude = 0, longitude = 0, elevation = 0;
-    static bool built = false;
+const xpsim::LocalFrame &frame() {
+    static std::unique_ptr<xpsim::LocalFrame> current;
     const xpsim::HostConfig &c = xpsim::config();
-    if (!built || c.referenceLatitude != latitude || c.referenceLongitude != longitude ||
-        c.referenceElevation != elevation) {
-        latitude = c.referenceLatitude;
-        longitude = c.referenceLongitude;
-        elevation = c.referenceElevation;
-        cartesian.Reset(latitude, longitude, elevation);
-        built = true;
+    if (!current || current->origin().latitude != c.referenceLatitude ||
+        current->origin().longitude != c.referenceLongitude ||
+        current->origin().elevation != c.referenceElevation) {
+        current = std::make_unique<xpsim::LocalFrame>(c.referenceLatitude, c.referenceLongitude,
+                                                      c.referenceElevation);
     }
-    return cartesian;
+    return *current;
 }
 
 }  // namespace
 
 void XPLMWorldToLocal(double inLatitude, double inLongitude, double inAltitude, double *outX,
                       double *outY, double *outZ) {
-    double east, north, up;
-    frame().Forward(inLatitude, inLongitude, inAltitude, east, north, up);
-    if (outX) *outX = east;
-    if (outY) *outY = up;
-    if (outZ) *outZ = -north;
+    const xpsim::LocalPosition local = frame().toLocal({inLatitude, inLongitude, inAltitude});
+    if (outX) *outX = local.x;
+    if (outY) *outY = local.y;
+    if (outZ) *outZ = local.z;
 }
 
 void XPLMLocalToWorld(double inX, double inY, double inZ, double *outLatitude,
                       double *outLongitude, double *outAltitude) {
-    double latitude, longitude, altitude;
-    frame().Reverse(inX, -inZ, inY, latitude, longitude, altitude);
-    if (outLatitude) *outLatitude = latitude;
-    if (outLongitude) *outLongitude = longitude;
-    if (outAltitude) *outAltitude = altitude;
+    const xpsim::WorldPosition world = frame().toWorld({inX, inY, inZ});
+    if (outLatitude) *outLatitude = world.latitude;
+    if (outLongitude) *outLongitude = world.longitude;
+    if (outAltitude) *outAltitude = world.elevation;
 }

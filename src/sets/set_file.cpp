@@ -23,24 +23,6 @@ char last_loaded_set[kLastLoadedSetSize];
 
 namespace {
 
-using SetTable = std::array<SetEntry, kSetEntryCount>;
-
-enum class SetReadStatus { kRead, kCannotOpen, kReadFailed };
-
-// Reads up to 20 entries from the start of the file. An entry the file holds only in part is
-// zeroed like the entries beyond its end.
-SetReadStatus ReadSetTable(const char *path, SetTable &table) {
-    FILE *file = OpenRegularFile(path, "rb");
-    if (file == nullptr) return SetReadStatus::kCannotOpen;
-    table = SetTable{};
-    const size_t whole = std::fread(table.data(), sizeof(SetEntry), table.size(), file);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return SetReadStatus::kReadFailed;
-    if (whole < table.size()) table[whole] = SetEntry{};
-    return SetReadStatus::kRead;
-}
-
 void StoreTable(const SetTable &table) {
     std::memcpy(set_table, table.data(), sizeof set_table);
 }
@@ -101,10 +83,7 @@ void ClearSetEntry(int32_t slot) {
 }
 
 bool SetEntryInUse(int32_t slot) {
-    if (slot < 0 || slot >= kSetEntryCount) return false;
-    const SetEntry &entry = set_table[slot];
-    return entry.in_use != 0 && entry.track_name[0] != '\0' &&
-           std::memchr(entry.track_name, '\0', sizeof entry.track_name) != nullptr;
+    return slot >= 0 && slot < kSetEntryCount && EntryNamesTrack(set_table[slot]);
 }
 
 int32_t ExtractFileName(const char *path, char *out, size_t out_size) {
@@ -162,8 +141,7 @@ void SaveSetFile(const char *path) {
         }
         entry.loaded = slots[s].loaded;
     }
-    const std::array<std::span<const std::byte>, 1> parts = {std::as_bytes(std::span(table))};
-    if (!ReplaceFileContents(path, parts)) {
+    if (!WriteSetTable(path, table)) {
         ReportMessage(kErrorTitle, "Unable to create Set File.", "Check that Volantra directory exists");
         return;
     }

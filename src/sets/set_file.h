@@ -1,32 +1,11 @@
-// Sets: which track each slot plays and how, kept in the set table and saved as set files
-// (".vls", the 20 entries as they lie in memory, no header).
+// Sets: which track each slot plays and how, kept in the set table and saved as set files.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
-inline constexpr int kSetEntryCount = 20;
-inline constexpr int kTrackNameSize = 256;
+#include "sets/set_format.h"
+
 inline constexpr int kLastLoadedSetSize = 512;
-
-struct SetEntry {
-    int32_t in_use;
-    char track_name[kTrackNameSize];  // relative to the plug-in folder
-    int32_t offset;                   // frame_position when saved; start frame when applied
-    int32_t loaded;
-    int32_t mark_in;
-    int32_t mark_out;
-    int32_t loop;
-    uint8_t reserved[20];  // kept as read
-};
-
-static_assert(sizeof(SetEntry) == 300);
-static_assert(offsetof(SetEntry, track_name) == 4);
-static_assert(offsetof(SetEntry, offset) == 260);
-static_assert(offsetof(SetEntry, loaded) == 264);
-static_assert(offsetof(SetEntry, mark_in) == 268);
-static_assert(offsetof(SetEntry, mark_out) == 272);
-static_assert(offsetof(SetEntry, loop) == 276);
-static_assert(offsetof(SetEntry, reserved) == 280);
 
 // Entry s belongs to slot s; entry 0 is never applied.
 extern SetEntry set_table[kSetEntryCount];

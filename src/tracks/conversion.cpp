@@ -18,13 +18,27 @@ bool IsSeparator(char c) {
 
 }  // namespace
 
+void UpgradeToVersion2(TrackData &data) {
+    // The lights version 1 lacks were left 0 by the reader; its world fields carry nothing.
+    for (FrameRecord &record : data.records) record.latitude = record.longitude = record.altitude = 0.0;
+    data.header = ConvertedHeader(data.header, 2);
+}
+
+void UpgradeToVersion3(TrackData &data) {
+    for (FrameRecord &record : data.records) {
+        double elevation = 0.0;
+        XPLMLocalToWorld(record.local_x, record.local_y, record.local_z, &record.latitude, &record.longitude,
+                         &elevation);
+        record.altitude = elevation * kFeetPerMetre;
+    }
+    data.header = ConvertedHeader(data.header, 3);
+}
+
 int32_t ConvertVersion1To2(const char *path) {
     TrackData data;
     if (ReadTrackData(path, kVersion1RecordSize, data) != TrackFileStatus::kRead) return 0;
-    // The lights version 1 lacks were left 0 by the reader; its world fields carry nothing.
-    for (FrameRecord &record : data.records) record.latitude = record.longitude = record.altitude = 0.0;
-    const FileHeader header = ConvertedHeader(data.header, 2);
-    return WriteTrackData(path, header, data.records.data(), data.records.size()) ? 1 : 0;
+    UpgradeToVersion2(data);
+    return WriteTrackData(path, data.header, data.records.data(), data.records.size()) ? 1 : 0;
 }
 
 bool Version3CopyPath(const char *path, char *out, size_t out_size) {
@@ -44,15 +58,9 @@ Version3Conversion ConvertVersion2To3(const char *path, int32_t overwrite) {
     if (overwrite == 0 && !Version3CopyPath(path, output, sizeof output)) return Version3Conversion::kWriteFailed;
     TrackData data;
     if (ReadTrackData(path, kRecordSize, data) != TrackFileStatus::kRead) return Version3Conversion::kSourceUnreadable;
-    for (FrameRecord &record : data.records) {
-        double elevation = 0.0;
-        XPLMLocalToWorld(record.local_x, record.local_y, record.local_z, &record.latitude, &record.longitude,
-                         &elevation);
-        record.altitude = elevation * kFeetPerMetre;
-    }
-    const FileHeader header = ConvertedHeader(data.header, 3);
+    UpgradeToVersion3(data);
     const char *target = overwrite != 0 ? path : output;
-    return WriteTrackData(target, header, data.records.data(), data.records.size())
+    return WriteTrackData(target, data.header, data.records.data(), data.records.size())
                ? Version3Conversion::kWritten
                : Version3Conversion::kWriteFailed;
 }

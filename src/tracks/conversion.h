@@ -3,6 +3,15 @@
 #include <cstddef>
 #include <cstdint>
 
+struct TrackData;
+
+// A version 1 track read into 144-byte records becomes version 2: no world position, the
+// lights version 1 lacks off, the converters' header.
+void UpgradeToVersion2(TrackData &data);
+// A version 2 track becomes version 3: the world position of every record from its local
+// position under the simulator's current local frame, the converters' header.
+void UpgradeToVersion3(TrackData &data);
+
 // Rewrites a version 1 file in place as version 2; 1 on success, 0 when it could not be read
 // whole or written (the file is then unchanged).
 int32_t ConvertVersion1To2(const char *path);

@@ -1,0 +1,60 @@
+// vld: look into, convert, export, plot, import and cut track and set files outside the
+// simulator.
+#include <cstdio>
+#include <cstring>
+#include <exception>
+
+#include "cli.h"
+#include "commands.h"
+
+namespace {
+
+using namespace vld;
+
+const Command *const kCommands[] = {&kInfoCommand, &kExportCommand, &kConvertCommand, &kCutCommand,
+                                    &kSetCommand,  &kImportCommand, &kPlotCommand};
+
+void PrintUsage(FILE *out) {
+    std::fputs("usage: vld COMMAND [ARGUMENTS]   (vld COMMAND --help tells more)\n\n", out);
+    for (const Command *command : kCommands) std::fprintf(out, "  %-8s %s\n", command->name, command->summary);
+    std::fputs("\nExit codes: 0 good, 1 damaged input or failed output, 2 usage.\n", out);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (argc < 2) {
+        PrintUsage(stderr);
+        return kUsage;
+    }
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
+        PrintUsage(stdout);
+        return kGood;
+    }
+    for (const Command *command : kCommands) {
+        if (std::strcmp(argv[1], command->name) != 0) continue;
+        const Words words(argv + 2, argv + argc);
+        for (const std::string &word : words) {
+            if (word == "--help") {
+                std::fputs(command->help, stdout);
+                return kGood;
+            }
+        }
+        try {
+            return command->run(words);
+        } catch (const UsageError &error) {
+            std::fprintf(stderr, "vld %s: %s\n(vld %s --help tells how to call it)\n", command->name, error.what(),
+                         command->name);
+            return kUsage;
+        } catch (const InputError &error) {
+            std::fprintf(stderr, "vld %s: %s\n", command->name, error.what());
+            return kDamaged;
+        } catch (const std::exception &error) {
+            std::fprintf(stderr, "vld %s: %s\n", command->name, error.what());
+            return kDamaged;
+        }
+    }
+    std::fprintf(stderr, "vld: unknown command \"%s\"\n\n", argv[1]);
+    PrintUsage(stderr);
+    return kUsage;
+}
