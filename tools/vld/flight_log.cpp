@@ -1,0 +1,47 @@
+#include "flight_log.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "cli.h"
+#include "geo.h"
+
+namespace vld {
+
+std::string ReadText(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw InputError(path + ": cannot be opened");
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) throw InputError(path + ": cannot be read");
+    return text.str();
+}
+
+void FixChecker::add(FlightLog &log, const Fix &fix, const std::string &where) {
+    char text[256];
+    auto refuse = [&](const char *what, double value, const char *range) {
+        std::snprintf(text, sizeof text, ": %s: %s %g lies outside %s", where.c_str(), what, value, range);
+        throw InputError(path_ + text);
+    };
+    if (!(std::abs(fix.latitude) <= 90.0)) refuse("latitude", fix.latitude, "-90 to 90");
+    if (!(std::abs(fix.longitude) <= 180.0)) refuse("longitude", fix.longitude, "-180 to 180");
+    if (!(fix.elevation >= -1000.0 && fix.elevation <= 30000.0))
+        refuse("elevation", fix.elevation, "-1000 to 30000 m");
+    if (!log.fixes.empty()) {
+        const double before = log.fixes.back().time;
+        if (fix.time == before) {
+            ++duplicates_;
+            return;
+        }
+        if (fix.time < before) {
+            std::snprintf(text, sizeof text, ": %s: time goes back from %s to %s", where.c_str(),
+                          IsoTime(before).c_str(), IsoTime(fix.time).c_str());
+            throw InputError(path_ + text);
+        }
+    }
+    log.fixes.push_back(fix);
+}
+
+}  // namespace vld

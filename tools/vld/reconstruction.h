@@ -1,0 +1,42 @@
+// Records for a flight log: resampled at an even rate, with attitude and configuration
+// reconstructed from the path, as a small model:
+//  - heading follows the ground track; pitch is the flight path angle plus an angle of
+//    attack in the air, level on the ground; roll is that of a coordinated turn at the
+//    turn rate (tan roll = speed x turn rate / g), none on the ground;
+//  - the ground is the aircraft's own flag where the log has one, else a height above the
+//    field below ground_height; the departure field is the lowest point before the
+//    highest one, the arrival field the lowest after it;
+//  - the gear is down on the ground and below gear_height; flaps are 0.25 for take-off
+//    (the runway and below flap_height before the highest point), 0.5 on approach (below
+//    flap_height after it), 1 for landing (below gear_height after it, and the roll-out);
+//    ground spoilers are out on the roll-out;
+//  - beacon and navigation lights always on, landing lights below light_height, taxi lights
+//    on the ground, strobes on the runway (faster than runway_speed) and in flight.
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "flight_log.h"
+#include "frame/local_frame.h"
+#include "tracks/track_format.h"
+
+namespace vld {
+
+struct ModelParameters {
+    double rate = 10.0;           // records a second
+    double smoothing = 4.0;       // seconds over which speeds and turn rates are taken
+    double alpha = 3.0;           // degrees of pitch above the flight path in the air
+    double max_roll = 45.0;       // degrees
+    double ground_height = 5.0;   // metres above the field
+    double gear_height = 300.0;   // metres above the field
+    double flap_height = 600.0;   // metres above the field
+    double light_height = 300.0;  // metres above the field
+    double runway_speed = 15.0;   // metres a second on the ground
+};
+
+// Records at times first + k / rate; elapsed times count from the first fix; local
+// positions are in the frame around frame_origin. At least two fixes.
+std::vector<FrameRecord> Reconstruct(const std::vector<Fix> &fixes, const ModelParameters &model,
+                                     const xpsim::LocalFrame &frame);
+
+}  // namespace vld

@@ -1,0 +1,147 @@
+// GPX track points and KML tracks (gx:Track, or a LineString with a TimeSpan).
+#include <sstream>
+
+#include "cli.h"
+#include "flight_log.h"
+#include "geo.h"
+#include "xml_scan.h"
+
+namespace vld {
+
+namespace {
+
+std::string Where(const XmlElement &element) { return "line " + std::to_string(element.line); }
+
+double Number(const std::string &path, const XmlElement &element, const std::string &text, const char *what) {
+    std::string trimmed = text;
+    trimmed.erase(0, trimmed.find_first_not_of(" \t\r\n"));
+    trimmed.erase(trimmed.find_last_not_of(" \t\r\n") + 1);
+    const auto value = ParseNumber(trimmed);
+    if (!value) throw InputError(path + ": " + Where(element) + ": " + what + " \"" + trimmed + "\" is not a number");
+    return *value;
+}
+
+double Time(const std::string &path, const XmlElement &element) {
+    std::string trimmed = element.text;
+    trimmed.erase(0, trimmed.find_first_not_of(" \t\r\n"));
+    trimmed.erase(trimmed.find_last_not_of(" \t\r\n") + 1);
+    const auto value = ParseIsoTime(trimmed);
+    if (!value) throw InputError(path + ": " + Where(element) + ": time \"" + trimmed + "\" is not an ISO 8601 time");
+    return *value;
+}
+
+// "lon,lat[,alt]" or "lon lat [alt]".
+Fix Coordinates(const std::string &path, const XmlElement &element, const std::string &text) {
+    std::string spaced = text;
+    for (char &c : spaced)
+        if (c == ',') c = ' ';
+    std::istringstream in(spaced);
+    std::string parts[3];
+    in >> parts[0] >> parts[1] >> parts[2];
+    Fix fix{};
+    fix.longitude = Number(path, element, parts[0], "longitude");
+    fix.latitude = Number(path, element, parts[1], "latitude");
+    fix.elevation = parts[2].empty() ? 0.0 : Number(path, element, parts[2], "altitude");
+    return fix;
+}
+
+}  // namespace
+
+std::vector<FlightLog> ReadGpx(const std::string &path) {
+    const std::vector<XmlElement> elements = ScanXml(path, ReadText(path));
+    std::vector<FlightLog> logs;
+    FixChecker checker(path);
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const XmlElement &e = elements[i];
+        if (e.name == "trk") {
+            logs.emplace_back();
+            continue;
+        }
+        if (e.name != "trkpt") continue;
+        if (logs.empty()) logs.emplace_back();
+        const auto lat = e.attributes.find("lat"), lon = e.attributes.find("lon");
+        if (lat == e.attributes.end() || lon == e.attributes.end())
+            throw InputError(path + ": " + Where(e) + ": a track point without lat and lon");
+        Fix fix{};
+        fix.latitude = Number(path, e, lat->second, "latitude");
+        fix.longitude = Number(path, e, lon->second, "longitude");
+        bool has_time = false, has_elevation = false;
+        for (size_t j = i + 1; j < elements.size() && elements[j].depth > e.depth; ++j) {
+            if (elements[j].name == "ele") {
+                fix.elevation = Number(path, elements[j], elements[j].text, "elevation");
+                has_elevation = true;
+            } else if (elements[j].name == "time") {
+                fix.time = Time(path, elements[j]);
+                has_time = true;
+            }
+        }
+        if (!has_time) throw InputError(path + ": " + Where(e) + ": a track point without a time");
+        if (!has_elevation) throw InputError(path + ": " + Where(e) + ": a track point without an elevation");
+        checker.add(logs.back(), fix, Where(e));
+    }
+    if (logs.size() > 1)
+        for (size_t k = 0; k < logs.size(); ++k) logs[k].id = "trk" + std::to_string(k + 1);
+    return logs;
+}
+
+std::vector<FlightLog> ReadKml(const std::string &path) {
+    const std::vector<XmlElement> elements = ScanXml(path, ReadText(path));
+    std::vector<FlightLog> logs;
+    FixChecker checker(path);
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const XmlElement &e = elements[i];
+        if (e.name == "Track") {
+            FlightLog log;
+            std::vector<std::pair<const XmlElement *, double>> whens;
+            std::vector<std::pair<const XmlElement *, Fix>> coords;
+            for (size_t j = i + 1; j < elements.size() && elements[j].depth > e.depth; ++j) {
+                if (elements[j].name == "when") whens.emplace_back(&elements[j], Time(path, elements[j]));
+                if (elements[j].name == "coord") coords.emplace_back(&elements[j], Coordinates(path, elements[j], elements[j].text));
+            }
+            if (whens.size() != coords.size())
+                throw InputError(path + ": " + Where(e) + ": a gx:Track with " + std::to_string(whens.size()) +
+                                 " times and " + std::to_string(coords.size()) + " positions");
+            for (size_t k = 0; k < coords.size(); ++k) {
+                Fix fix = coords[k].second;
+                fix.time = whens[k].second;
+                checker.add(log, fix, Where(*coords[k].first));
+            }
+            logs.push_back(std::move(log));
+        } else if (e.name == "Placemark") {
+            // A LineString timed by its Placemark's TimeSpan: the points spread over the
+            // span by distance, as flown at an even speed.
+            const XmlElement *begin = nullptr, *end = nullptr, *line = nullptr;
+            for (size_t j = i + 1; j < elements.size() && elements[j].depth > e.depth; ++j) {
+                if (elements[j].name == "begin") begin = &elements[j];
+                if (elements[j].name == "end") end = &elements[j];
+                if (elements[j].name == "coordinates" && j > 0 && elements[j - 1].name == "LineString") line = &elements[j];
+                if (elements[j].name == "Track") line = nullptr, begin = nullptr;
+            }
+            if (line == nullptr) continue;
+            if (begin == nullptr || end == nullptr)
+                throw InputError(path + ": " + Where(*line) + ": a LineString without a TimeSpan has no times to replay");
+            std::istringstream in(line->text);
+            std::vector<Fix> points;
+            for (std::string tuple; in >> tuple;) points.push_back(Coordinates(path, *line, tuple));
+            if (points.size() < 2) continue;
+            std::vector<double> along(points.size(), 0.0);
+            for (size_t k = 1; k < points.size(); ++k)
+                along[k] = along[k - 1] + SurfaceDistance({points[k - 1].latitude, points[k - 1].longitude, 0},
+                                                          {points[k].latitude, points[k].longitude, 0});
+            const double t0 = Time(path, *begin), t1 = Time(path, *end);
+            if (!(t1 > t0)) throw InputError(path + ": " + Where(*end) + ": the TimeSpan ends before it begins");
+            FlightLog log;
+            for (size_t k = 0; k < points.size(); ++k) {
+                Fix fix = points[k];
+                fix.time = t0 + (t1 - t0) * (along.back() > 0 ? along[k] / along.back() : double(k) / double(points.size() - 1));
+                checker.add(log, fix, Where(*line));
+            }
+            logs.push_back(std::move(log));
+        }
+    }
+    if (logs.size() > 1)
+        for (size_t k = 0; k < logs.size(); ++k) logs[k].id = "track" + std::to_string(k + 1);
+    return logs;
+}
+
+}  // namespace vld
