@@ -22,6 +22,7 @@ bool Exists(const std::string &path) {
 struct Range {
     double low = INFINITY, high = -INFINITY;
     void add(double value) {
+        value += 0.0;  // -0 prints as 0
         low = std::min(low, value);
         high = std::max(high, value);
     }
