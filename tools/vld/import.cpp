@@ -76,7 +76,7 @@ std::string OutputName(const std::string &output, const std::string &id, size_t 
 
 int Run(const Words &words) {
     std::vector<std::string> valued = {"-o", "--aircraft", "--start", "--end", "--icao24", "--altitude",
-                                       "--gaps", "--max-gap", "--origin", "--format"};
+                                       "--gaps", "--max-gap", "--origin", "--format", "--field-elevation"};
     for (const ModelOption &m : kModelOptions) valued.push_back(m.option);
     const Arguments arguments(words, valued, {});
     if (arguments.positional().size() != 1) throw UsageError("name one flight log");
@@ -87,6 +87,7 @@ int Run(const Words &words) {
 
     ModelParameters model;
     for (const ModelOption &m : kModelOptions) model.*m.field = arguments.number(m.option, model.*m.field);
+    if (arguments.has("--field-elevation")) model.field_elevation = arguments.number("--field-elevation", 0.0);
     if (!(model.rate > 0.0 && model.rate <= 1000.0)) throw UsageError("--rate takes 0 to 1000 records a second");
     if (model.smoothing < 0.0 || model.max_roll < 0.0 || model.max_roll > 90.0)
         throw UsageError("--smoothing is 0 or more seconds, --max-roll 0 to 90 degrees");
@@ -191,7 +192,7 @@ const Command kImportCommand = {
     "usage: vld import FILE.igc|.gpx|.kml|.csv -o OUT.vld [--aircraft PATH] [--rate N]\n"
     "                  [--start TIME] [--end TIME] [--icao24 HEX] [--altitude gnss|pressure]\n"
     "                  [--gaps split|end|bridge] [--max-gap SECONDS] [--origin LAT,LON[,ELEV]]\n"
-    "                  [model options]\n"
+    "                  [--field-elevation METRES] [model options]\n"
     "\n"
     "Reads IGC B records, GPX track points, KML gx:Track elements (or a LineString timed by a\n"
     "TimeSpan), or CSV with a header naming its columns (time, lat, lon and alt or\n"
@@ -212,8 +213,10 @@ const Command kImportCommand = {
     "Model: heading follows the ground track; pitch is the flight path angle plus --alpha\n"
     "(3 degrees) in the air; roll is that of a coordinated turn at the turn rate taken over\n"
     "--smoothing seconds (4), at most --max-roll (45). The aircraft is on the ground where the\n"
-    "log says so, else below --ground-height (5 m) above the field: the lowest point before\n"
-    "the highest one for the departure, after it for the arrival. The gear is down below\n"
+    "log says so, else below --ground-height (5 m) above the field and climbing or sinking\n"
+    "slower than 1 m/s. The field is at --field-elevation, or else the lowest point before\n"
+    "the highest one for the departure, after it for the arrival (of the fixes flagged on the\n"
+    "ground, for a log that flags them). The gear is down below\n"
     "--gear-height (300 m); flaps are 0.25 for take-off (runway and below --flap-height, 600 m,\n"
     "before the highest point), 0.5 on approach below --flap-height, 1 below --gear-height and\n"
     "on the roll-out, where the ground spoilers are out. Beacon and navigation lights are on,\n"

@@ -61,7 +61,9 @@ std::vector<FrameRecord> Reconstruct(const std::vector<Fix> &fixes, const ModelP
                                      const xpsim::LocalFrame &frame) {
     const Path path(fixes);
     const double first = fixes.front().time, last = fixes.back().time;
-    const size_t count = static_cast<size_t>(std::floor((last - first) * model.rate + 1e-9)) + 1;
+    // A last fix a hair before a whole record, as times read back from single precision
+    // lie, still gets its record.
+    const size_t count = static_cast<size_t>(std::floor((last - first) * model.rate + 1e-3)) + 1;
     const double half = model.smoothing / 2.0;
 
     std::vector<Fix> samples(count);
@@ -84,16 +86,20 @@ std::vector<FrameRecord> Reconstruct(const std::vector<Fix> &fixes, const ModelP
         course = m.course;
     }
 
-    // The fields: the lowest points before and after the highest one.
+    // The fields: where the log says the aircraft stood, before and after the highest point
+    // (none when it never did); for a log without that, its lowest points there.
     const size_t apex = static_cast<size_t>(
         std::max_element(samples.begin(), samples.end(), [](const Fix &a, const Fix &b) { return a.elevation < b.elevation; }) -
         samples.begin());
-    auto lowest = [&](size_t from, size_t to) {
+    const bool flagged = std::any_of(fixes.begin(), fixes.end(), [](const Fix &f) { return f.on_ground.has_value(); });
+    auto field = [&](size_t from, size_t to) {
         double low = INFINITY;
-        for (size_t k = from; k < to; ++k) low = std::min(low, samples[k].elevation);
-        return low;
+        for (size_t k = from; k < to; ++k)
+            if (!flagged || samples[k].on_ground.value_or(false)) low = std::min(low, samples[k].elevation);
+        return std::isinf(low) ? -INFINITY : low;
     };
-    const double departure = lowest(0, apex + 1), arrival = lowest(apex, count);
+    const double departure = model.field_elevation.value_or(field(0, apex + 1));
+    const double arrival = model.field_elevation.value_or(field(apex, count));
 
     std::vector<FrameRecord> records(count);
     Progress progress("reconstructing", count);
@@ -103,7 +109,7 @@ std::vector<FrameRecord> Reconstruct(const std::vector<Fix> &fixes, const ModelP
         const Motion &m = motion[k];
         const bool after_apex = k > apex;
         const double height = s.elevation - (after_apex ? arrival : departure);
-        const bool ground = s.on_ground.value_or(height < model.ground_height);
+        const bool ground = s.on_ground.value_or(height < model.ground_height && std::abs(m.climb) < 1.0);
         const bool runway = ground && m.speed > model.runway_speed;
 
         FrameRecord &r = records[k];

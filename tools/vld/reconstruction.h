@@ -4,8 +4,10 @@
 //    attack in the air, level on the ground; roll is that of a coordinated turn at the
 //    turn rate (tan roll = speed x turn rate / g), none on the ground;
 //  - the ground is the aircraft's own flag where the log has one, else a height above the
-//    field below ground_height; the departure field is the lowest point before the
-//    highest one, the arrival field the lowest after it;
+//    field below ground_height while climbing or sinking slower than 1 m/s; the fields are
+//    at field_elevation when given, else the departure field is the lowest point before
+//    the highest one and the arrival field the lowest after it (of the points flagged on
+//    the ground, for a log with flags: a flight never on the ground is far above both);
 //  - the gear is down on the ground and below gear_height; flaps are 0.25 for take-off
 //    (the runway and below flap_height before the highest point), 0.5 on approach (below
 //    flap_height after it), 1 for landing (below gear_height after it, and the roll-out);
@@ -32,6 +34,7 @@ struct ModelParameters {
     double flap_height = 600.0;   // metres above the field
     double light_height = 300.0;  // metres above the field
     double runway_speed = 15.0;   // metres a second on the ground
+    std::optional<double> field_elevation;  // metres; else found from the path
 };
 
 // Records at times first + k / rate; elapsed times count from the first fix; local
