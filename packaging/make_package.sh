@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Writes the installable zip: a Volantra/ folder to unpack into the simulator's
-# Resources/plugins/, with both modules in the 64-bit layout, the sample settings and the
-# guide (with Windows line ends, as the users' editors expect).
-#   make_package.sh LIN_XPL WIN_XPL OUTPUT_ZIP
+# Resources/plugins/, with both modules in the 64-bit layout, the track tool for both systems
+# in tools/, the sample settings and the guide (with Windows line ends, as the users' editors
+# expect).
+#   make_package.sh LIN_XPL WIN_XPL LIN_VLD WIN_VLD OUTPUT_ZIP
 set -euo pipefail
-[ $# -eq 3 ] || { echo "usage: make_package.sh LIN_XPL WIN_XPL OUTPUT_ZIP" >&2; exit 2; }
-lin_xpl=$1 win_xpl=$2 output=$3
+[ $# -eq 5 ] || { echo "usage: make_package.sh LIN_XPL WIN_XPL LIN_VLD WIN_VLD OUTPUT_ZIP" >&2; exit 2; }
+lin_xpl=$1 win_xpl=$2 lin_vld=$3 win_vld=$4 output=$5
 here=$(cd "$(dirname "$0")" && pwd)
-for module in "$lin_xpl" "$win_xpl"; do
+for module in "$lin_xpl" "$win_xpl" "$lin_vld" "$win_vld"; do
   [ -f "$module" ] || { echo "make_package.sh: $module does not exist" >&2; exit 1; }
 done
 
@@ -16,6 +17,9 @@ trap 'rm -rf "$staging"' EXIT
 mkdir -p "$staging/Volantra/64"
 cp "$lin_xpl" "$staging/Volantra/64/lin.xpl"
 cp "$win_xpl" "$staging/Volantra/64/win.xpl"
+mkdir -p "$staging/Volantra/tools"
+install -m 755 "$lin_vld" "$staging/Volantra/tools/vld"
+cp "$win_vld" "$staging/Volantra/tools/vld.exe"
 for text in Volantra.ini VolantraGuide.txt; do
   sed 's/$/\r/' "$here/$text" > "$staging/Volantra/$text"
 done

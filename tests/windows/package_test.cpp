@@ -64,7 +64,7 @@ protected:
         plugins_ = work_ / "Resources" / "plugins";
         fs::create_directories(plugins_);
         const std::string make = "bash '" VOLANTRA_SOURCE_DIR "/packaging/make_package.sh' '" LIN_XPL "' '" WIN_XPL
-                                 "' '" + zip.string() + "' >/dev/null";
+                                 "' '" LIN_VLD "' '" WIN_VLD "' '" + zip.string() + "' >/dev/null";
         made_ = std::system(make.c_str()) == 0 &&
                 std::system(("unzip -q '" + zip.string() + "' -d '" + plugins_.string() + "'").c_str()) == 0;
     }
@@ -85,8 +85,9 @@ TEST_F(PackageTest, UnpacksIntoOnePluginFolderWithBothModulesInThe64BitLayout) {
     std::set<std::string> files;
     for (const auto &entry : fs::recursive_directory_iterator(plugins_))
         if (entry.is_regular_file()) files.insert(fs::relative(entry.path(), plugins_).generic_string());
-    const std::set<std::string> expected = {"Volantra/64/lin.xpl", "Volantra/64/win.xpl", "Volantra/Volantra.ini",
-                                            "Volantra/VolantraGuide.txt"};
+    const std::set<std::string> expected = {"Volantra/64/lin.xpl",   "Volantra/64/win.xpl",
+                                            "Volantra/tools/vld",    "Volantra/tools/vld.exe",
+                                            "Volantra/Volantra.ini", "Volantra/VolantraGuide.txt"};
     EXPECT_EQ(files, expected);
 
     const std::string lin = ReadBytes(folder() / "64" / "lin.xpl");
@@ -95,6 +96,11 @@ TEST_F(PackageTest, UnpacksIntoOnePluginFolderWithBothModulesInThe64BitLayout) {
     EXPECT_EQ(win, ReadBytes(WIN_XPL));
     EXPECT_EQ(lin.substr(0, 4), "\x7f" "ELF");
     EXPECT_EQ(win.substr(0, 2), "MZ");
+
+    EXPECT_EQ(ReadBytes(folder() / "tools" / "vld"), ReadBytes(LIN_VLD));
+    EXPECT_EQ(ReadBytes(folder() / "tools" / "vld.exe"), ReadBytes(WIN_VLD));
+    EXPECT_NE(fs::status(folder() / "tools" / "vld").permissions() & fs::perms::owner_exec, fs::perms::none)
+        << "the Linux tool runs as unpacked";
 }
 
 // A line the parser drops without a word (free text, a key line holding a ";", a key line

@@ -1,12 +1,12 @@
-// The plot as a picture: lines drawn with soft edges, text in the stand-in's bitmap font,
-// written through libpng.
-#include <png.h>
-
+// The plot as a picture: lines drawn with soft edges, text in the stand-in's bitmap font.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 
 #include "canvas.h"
 #include "cli.h"
+#include "png_file.h"
 #include "render/glyphs.h"
 
 namespace vld {
@@ -56,16 +56,12 @@ public:
         std::vector<unsigned char> rgb;
         rgb.reserve(pixels_.size() * 3);
         for (const Colour &c : pixels_) rgb.insert(rgb.end(), {c.r, c.g, c.b});
-        png_image png{};
-        png.version = PNG_IMAGE_VERSION;
-        png.width = static_cast<png_uint_32>(width_);
-        png.height = static_cast<png_uint_32>(height_);
-        png.format = PNG_FORMAT_RGB;
         // Into a temporary file, moved into place only when whole.
         const std::string temporary = path + ".tmp";
-        const bool written = png_image_write_to_file(&png, temporary.c_str(), 0, rgb.data(), width_ * 3, nullptr) != 0;
-        png_image_free(&png);
-        if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::error_code error;
+        const bool written = WritePngFile(temporary, width_, height_, rgb);
+        if (written) std::filesystem::rename(temporary, path, error);
+        if (!written || error) {
             std::remove(temporary.c_str());
             throw InputError(path + ": the picture could not be written");
         }
