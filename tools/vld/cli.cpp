@@ -1,9 +1,11 @@
 #include "cli.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 namespace vld {
 
@@ -58,6 +60,15 @@ int Arguments::integer(const std::string &option, int fallback) const {
     return static_cast<int>(*parsed);
 }
 
+uint64_t InputFileSize(const std::string &path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        throw InputError(path + ": cannot be opened: no such file, or not a regular file");
+    const uint64_t size = std::filesystem::file_size(path, error);
+    if (error) throw InputError(path + ": cannot be opened: " + error.message());
+    return size;
+}
+
 std::optional<double> ParseNumber(const std::string &text) {
     if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return std::nullopt;
     char *end = nullptr;
@@ -85,6 +96,11 @@ std::vector<std::string> SplitText(const std::string &text, char separator) {
         if (end == std::string::npos) return parts;
         start = end + 1;
     }
+}
+
+std::string LowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
 }
 
 Origin ParseOrigin(const std::string &text) {

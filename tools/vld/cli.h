@@ -1,5 +1,6 @@
 // What every command shares: its exit codes, its two kinds of failure and its arguments.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -41,10 +42,14 @@ private:
     std::map<std::string, std::string> values_;
 };
 
+// The size of a regular file that can be read; InputError otherwise.
+uint64_t InputFileSize(const std::string &path);
+
 // Strict readers of numbers: the whole text must be the number.
 std::optional<double> ParseNumber(const std::string &text);
 std::optional<long long> ParseInteger(const std::string &text);
 std::vector<std::string> SplitText(const std::string &text, char separator);
+std::string LowerCase(std::string text);
 
 // Where a version 1 or 2 track was recorded: "LAT,LON[,ELEV]" (degrees, degrees, metres).
 struct Origin {

@@ -52,9 +52,9 @@ std::vector<std::string> SplitRow(const std::string &line) {
     return fields;
 }
 
+// Lower case, without the blanks around it, which carry no meaning.
 std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    // Blanks around a name carry no meaning.
+    text = LowerCase(text);
     text.erase(0, text.find_first_not_of(' '));
     text.erase(text.find_last_not_of(' ') + 1);
     return text;

@@ -35,11 +35,6 @@ const ModelOption kModelOptions[] = {
     {"--runway-speed", &ModelParameters::runway_speed},
 };
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 // --start and --end: an ISO 8601 time, a time of day (HH:MM[:SS], UTC on the day of the
 // log's first fix), or a number in the log's own seconds.
 double ParseBound(const std::string &option, const std::string &text, double first_fix) {
@@ -82,7 +77,7 @@ int Run(const Words &words) {
     if (arguments.positional().size() != 1) throw UsageError("name one flight log");
     const std::string input = arguments.positional()[0];
     const std::string output = arguments.required("-o");
-    if (Lower(std::filesystem::path(output).extension().string()) != ".vld")
+    if (LowerCase(std::filesystem::path(output).extension().string()) != ".vld")
         throw UsageError("-o names a track file, whose name ends in .vld");
 
     ModelParameters model;
@@ -106,7 +101,7 @@ int Run(const Words &words) {
     const std::optional<std::string> wanted = arguments.value("--icao24");
     const std::optional<Origin> origin = OptionalOrigin(arguments);
 
-    const std::string format = Lower(arguments.value("--format").value_or(std::filesystem::path(input).extension().string()));
+    const std::string format = LowerCase(arguments.value("--format").value_or(std::filesystem::path(input).extension().string()));
     std::vector<FlightLog> logs;
     if (format == ".igc" || format == "igc") logs = ReadIgc(input, altitude);
     else if (format == ".gpx" || format == "gpx") logs = ReadGpx(input);
@@ -115,7 +110,7 @@ int Run(const Words &words) {
     else throw UsageError(input + ": a flight log ends in .igc, .gpx, .kml or .csv (or give --format)");
 
     if (wanted) {
-        const std::string id = Lower(*wanted);
+        const std::string id = LowerCase(*wanted);
         std::erase_if(logs, [&](const FlightLog &log) { return log.id != id; });
         if (logs.empty()) throw InputError(input + ": no aircraft with icao24 " + id);
     }

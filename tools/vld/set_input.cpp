@@ -45,20 +45,14 @@ std::string FindDamage(const SetFile &set) {
 }  // namespace
 
 bool IsSetPath(const std::string &path) {
-    std::string extension = std::filesystem::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == ".vls";
+    return LowerCase(std::filesystem::path(path).extension().string()) == ".vls";
 }
 
 SetFile ReadSet(const std::string &path) {
     SetFile set;
     set.path = path;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        throw InputError(path + ": cannot be opened: no such file, or not a regular file");
-    set.file_size = std::filesystem::file_size(path, error);
-    if (error || ReadSetTable(path.c_str(), set.table) != SetReadStatus::kRead)
+    set.file_size = InputFileSize(path);
+    if (ReadSetTable(path.c_str(), set.table) != SetReadStatus::kRead)
         throw InputError(path + ": cannot be read");
     set.damage = FindDamage(set);
     return set;

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 namespace vld {
 
@@ -92,11 +91,7 @@ std::string FindDamage(const Track &track, size_t record_length) {
 Track ReadTrack(const std::string &path) {
     Track track;
     track.path = path;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        throw InputError(path + ": cannot be opened: no such file, or not a regular file");
-    track.file_size = std::filesystem::file_size(path, error);
-    if (error) throw InputError(path + ": cannot be opened: " + error.message());
+    track.file_size = InputFileSize(path);
     if (track.file_size < static_cast<uint64_t>(kHeaderSize))
         throw InputError(path + Printed(": byte %llu: truncated: a track file starts with a %d-byte header",
                                         static_cast<unsigned long long>(track.file_size), kHeaderSize));

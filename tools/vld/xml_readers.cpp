@@ -12,19 +12,21 @@ namespace {
 
 std::string Where(const XmlElement &element) { return "line " + std::to_string(element.line); }
 
+std::string Trimmed(std::string text) {
+    text.erase(0, text.find_first_not_of(" \t\r\n"));
+    text.erase(text.find_last_not_of(" \t\r\n") + 1);
+    return text;
+}
+
 double Number(const std::string &path, const XmlElement &element, const std::string &text, const char *what) {
-    std::string trimmed = text;
-    trimmed.erase(0, trimmed.find_first_not_of(" \t\r\n"));
-    trimmed.erase(trimmed.find_last_not_of(" \t\r\n") + 1);
+    const std::string trimmed = Trimmed(text);
     const auto value = ParseNumber(trimmed);
     if (!value) throw InputError(path + ": " + Where(element) + ": " + what + " \"" + trimmed + "\" is not a number");
     return *value;
 }
 
 double Time(const std::string &path, const XmlElement &element) {
-    std::string trimmed = element.text;
-    trimmed.erase(0, trimmed.find_first_not_of(" \t\r\n"));
-    trimmed.erase(trimmed.find_last_not_of(" \t\r\n") + 1);
+    const std::string trimmed = Trimmed(element.text);
     const auto value = ParseIsoTime(trimmed);
     if (!value) throw InputError(path + ": " + Where(element) + ": time \"" + trimmed + "\" is not an ISO 8601 time");
     return *value;
