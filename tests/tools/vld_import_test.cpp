@@ -198,18 +198,20 @@ TEST_F(ImportTest, ExportedCsvImportsBackToTheSamePositions) {
 }
 
 TEST_F(ImportTest, DamagedLogsAreToldWhatAndWhereAndWriteNothing) {
-    const std::string igc = "HFDTE010524\nB0930004700000N00800000EA0015000100\n";
+    const std::string igc = "AXXX001\nHFDTE010524\nB0930004700000N00800000EA0015000100\n";
     const struct {
         const char *file;
         std::string text;
         const char *message;
     } cases[] = {
-        {"cut.igc", igc + "B0930104700270N0080", "line 3: not a B record of time, position and altitudes"},
-        {"letters.igc", igc + "B09301047OO270N00800000EA0015000100\n", "line 3: not a B record"},
-        {"minutes.igc", igc + "B0930104799999N00800000EA0015000100\n", "line 3: time or minutes out of range"},
+        {"cut.igc", igc + "B0930104700270N0080", "line 4: not a B record of time, position and altitudes"},
+        {"letters.igc", igc + "B09301047OO270N00800000EA0015000100\n", "line 4: not a B record"},
+        {"minutes.igc", igc + "B0930104799999N00800000EA0015000100\n", "line 4: time or minutes out of range"},
         {"back.igc", igc + "B0929504700270N00800000EA0015000100\n",
-         "line 3: time goes back from 2024-05-01T09:30:00.000Z to 2024-05-01T09:29:50.000Z"},
-        {"date.igc", "HFDTEDATE:\n", "line 1: the date record HFDTEDATE: holds no date DDMMYY"},
+         "line 4: time goes back from 2024-05-01T09:30:00.000Z to 2024-05-01T09:29:50.000Z"},
+        {"date.igc", "AXXX001\nHFDTEDATE:\n", "line 2: the date record HFDTEDATE: holds no date DDMMYY"},
+        {"picture.igc", "\x89PNG\r\n", "line 1: not an IGC file: it does not start with the logger's A record"},
+        {"other.gpx", "<kml><Placemark/></kml>", "not a GPX file: its root element is <kml>, not <gpx>"},
         {"text.csv", "time,lat,lon,alt\n0,47,8,100\n1,north,8,100\n", "line 3: latitude \"north\" is not a number"},
         {"absurd.csv", "time,lat,lon,alt\n0,47,8,100\n1,123,8,100\n", "line 3: latitude 123 lies outside -90 to 90"},
         {"high.csv", "time,lat,lon,alt\n0,47,8,100\n1,47,8,90000\n", "line 3: elevation 90000 lies outside -1000 to 30000 m"},

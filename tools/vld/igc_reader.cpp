@@ -47,6 +47,7 @@ std::vector<FlightLog> ReadIgc(const std::string &path, AltitudeSource altitude)
     bool any_gnss = false;
     std::vector<double> pressure;  // kept in case the logger had no GNSS altitude
     size_t line_number = 0, start = 0, invalid = 0;
+    bool seen_a_record = false;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
@@ -54,8 +55,13 @@ std::vector<FlightLog> ReadIgc(const std::string &path, AltitudeSource altitude)
         start = end + 1;
         ++line_number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line_number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
         if (line.empty()) continue;
         const std::string where = "line " + std::to_string(line_number);
+        // Every logger starts its file with its A record: the maker and the logger's serial.
+        if (!seen_a_record && line[0] != 'A')
+            throw InputError(path + ": " + where + ": not an IGC file: it does not start with the logger's A record");
+        seen_a_record = true;
         if (line.rfind("HFDTE", 0) == 0) {
             // HFDTEDDMMYY or HFDTEDATE:DDMMYY,NN
             const size_t digits = line.find_first_of("0123456789", 5);

@@ -47,10 +47,19 @@ Fix Coordinates(const std::string &path, const XmlElement &element, const std::s
     return fix;
 }
 
+// The document's root element names its kind.
+void ExpectRoot(const std::string &path, const std::vector<XmlElement> &elements, const char *root, const char *kind) {
+    if (elements.empty() || elements.front().name != root)
+        throw InputError(path + ": not a " + kind + " file: its root element is " +
+                         (elements.empty() ? std::string("missing") : "<" + elements.front().name + ">") + ", not <" +
+                         root + ">");
+}
+
 }  // namespace
 
 std::vector<FlightLog> ReadGpx(const std::string &path) {
     const std::vector<XmlElement> elements = ScanXml(path, ReadText(path));
+    ExpectRoot(path, elements, "gpx", "GPX");
     std::vector<FlightLog> logs;
     FixChecker checker(path);
     for (size_t i = 0; i < elements.size(); ++i) {
@@ -88,6 +97,7 @@ std::vector<FlightLog> ReadGpx(const std::string &path) {
 
 std::vector<FlightLog> ReadKml(const std::string &path) {
     const std::vector<XmlElement> elements = ScanXml(path, ReadText(path));
+    ExpectRoot(path, elements, "kml", "KML");
     std::vector<FlightLog> logs;
     FixChecker checker(path);
     for (size_t i = 0; i < elements.size(); ++i) {
