@@ -44,3 +44,13 @@ const char *XPLMGetDirectorySeparator(void) {
 void XPLMDebugString(const char *inString) {
     std::fputs(inString, stderr);
 }
+
+#ifdef _WIN32
+// The engine is built to call these through the import table of the simulator's DLL; in
+// this program they are its own, so each import slot is a pointer to the function here.
+extern "C" {
+decltype(&XPLMLocalToWorld) __imp_XPLMLocalToWorld = XPLMLocalToWorld;
+decltype(&XPLMGetDirectorySeparator) __imp_XPLMGetDirectorySeparator = XPLMGetDirectorySeparator;
+decltype(&XPLMDebugString) __imp_XPLMDebugString = XPLMDebugString;
+}
+#endif
