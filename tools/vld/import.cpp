@@ -211,12 +211,12 @@ const Command kImportCommand = {
     "log says so, else below --ground-height (5 m) above the field and climbing or sinking\n"
     "slower than 1 m/s. The field is at --field-elevation, or else the lowest point before\n"
     "the highest one for the departure, after it for the arrival (of the fixes flagged on the\n"
-    "ground, for a log that flags them). The gear is down below\n"
-    "--gear-height (300 m); flaps are 0.25 for take-off (runway and below --flap-height, 600 m,\n"
-    "before the highest point), 0.5 on approach below --flap-height, 1 below --gear-height and\n"
-    "on the roll-out, where the ground spoilers are out. Beacon and navigation lights are on,\n"
-    "landing lights below --light-height (300 m), taxi lights on the ground, strobes in the\n"
-    "air and on the runway (faster than --runway-speed, 15 m/s).\n",
+    "ground, for a log that flags them). The gear is down below --gear-height (300 m); flaps\n"
+    "are 0.25 for take-off (runway and below --flap-height, 600 m, before the highest point),\n"
+    "0.5 on approach below --flap-height, 1 below --gear-height and on the roll-out, where\n"
+    "the ground spoilers are out. Beacon and navigation lights are on, landing lights below\n"
+    "--light-height (300 m), taxi lights on the ground, strobes in the air and on the runway\n"
+    "(faster than --runway-speed, 15 m/s).\n",
     Run};
 
 }  // namespace vld
