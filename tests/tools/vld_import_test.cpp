@@ -110,6 +110,61 @@ TEST_F(ImportTest, AttitudeFollowsTheModelOfACoordinatedTurn) {
     EXPECT_NEAR(steep.records[600].pitch, std::atan(5.0 / 60.0) * 180 / std::numbers::pi, 0.1);
 }
 
+// A flight from gate to gate along a line east: the phases by the model's heights and speeds.
+TEST_F(ImportTest, GearFlapsSpoilersAndLightsFollowThePhasesOfTheFlight) {
+    struct Leg {
+        double seconds, speed_from, speed_to, climb;  // m/s, m/s, m/s
+    } const legs[] = {
+        {60, 5, 5, 0},     // taxi out, to t = 60
+        {30, 5, 65, 0},    // take-off roll, to 90
+        {180, 65, 65, 5},  // climb to 900 m, to 270
+        {60, 65, 65, 0},   // cruise, to 330
+        {225, 65, 65, -4}, // descent and approach to the runway, to 555
+        {20, 65, 10, 0},   // roll-out, to 575
+        {60, 5, 5, 0},     // taxi in, to 635
+    };
+    std::string csv = "time,lat,lon,alt\n";
+    double t = 0, east = 0, height = 0;
+    for (const Leg &leg : legs) {
+        for (int s = 0; s < leg.seconds; ++s, ++t) {
+            char row[96];
+            std::snprintf(row, sizeof row, "%.0f,47.0,%.9f,%.3f\n", t, 8.0 + east / 75820.0, height);
+            csv += row;
+            const double speed = leg.speed_from + (leg.speed_to - leg.speed_from) * (s + 0.5) / leg.seconds;
+            east += speed;
+            height += leg.climb;
+        }
+    }
+    WriteBytes(in("circuit.csv"), csv);
+    const TrackData track = Import("circuit.csv");
+    const struct {
+        const char *phase;
+        double time;
+        float gear, flaps, spoilers;
+        int taxi, landing, strobes;
+    } cases[] = {
+        {"taxiing out", 30, 1, 0, 0, 1, 0, 0},
+        {"rolling for take-off", 85, 1, 0.25f, 0, 1, 1, 1},
+        {"climbing through 200 m", 130, 1, 0.25f, 0, 0, 1, 1},
+        {"climbing through 400 m", 170, 0, 0.25f, 0, 0, 0, 1},
+        {"cruising at 900 m", 300, 0, 0, 0, 0, 0, 1},
+        {"descending through 500 m", 430, 0, 0.5f, 0, 0, 0, 1},
+        {"on final at 150 m", 517, 1, 1, 0, 0, 1, 1},
+        {"rolling out", 560, 1, 1, 1, 1, 1, 1},
+        {"taxiing in", 610, 1, 0, 0, 1, 0, 0},
+    };
+    for (const auto &c : cases) {
+        const FrameRecord &r = track.records[static_cast<size_t>(c.time * 10)];
+        EXPECT_EQ(r.landing_gear[0], c.gear) << c.phase;
+        EXPECT_EQ(r.flaps, c.flaps) << c.phase;
+        EXPECT_EQ(r.speedbrake, c.spoilers) << c.phase;
+        EXPECT_EQ(r.taxi_lights, c.taxi) << c.phase;
+        EXPECT_EQ(r.landing_lights, c.landing) << c.phase;
+        EXPECT_EQ(r.strobe_lights, c.strobes) << c.phase;
+        EXPECT_NEAR(r.heading, 90.0, 0.5) << c.phase;
+    }
+}
+
 // The public archives' layout: rows of all aircraft by time, some without a position.
 constexpr const char *kStateVectors =
     "time,icao24,lat,lon,velocity,heading,vertrate,callsign,onground,alert,spi,squawk,baroaltitude,geoaltitude,"
@@ -139,13 +194,14 @@ TEST_F(ImportTest, StateVectorsGiveOneTrackPerAircraftOrTheOneAskedFor) {
         float gear;
         int taxi_lights, strobes, landing_lights;
     } cases[] = {
-        {"taxiing, on the ground by its flag", taxi.records[50], 1.0f, 1, 0, 1},
+        {"taxiing, on the ground by its flag", taxi.records[50], 1.0f, 1, 0, 0},
         {"cruising", high.records[100], 0.0f, 0, 1, 0},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(c.record.landing_gear[0], c.gear) << c.what;
         EXPECT_EQ(c.record.taxi_lights, c.taxi_lights) << c.what;
         EXPECT_EQ(c.record.strobe_lights, c.strobes) << c.what;
+        EXPECT_EQ(c.record.landing_lights, c.landing_lights) << c.what;
         EXPECT_EQ(c.record.roll, 0.0f) << c.what;
     }
 

@@ -214,9 +214,9 @@ const Command kImportCommand = {
     "ground, for a log that flags them). The gear is down below --gear-height (300 m); flaps\n"
     "are 0.25 for take-off (runway and below --flap-height, 600 m, before the highest point),\n"
     "0.5 on approach below --flap-height, 1 below --gear-height and on the roll-out, where\n"
-    "the ground spoilers are out. Beacon and navigation lights are on, landing lights below\n"
-    "--light-height (300 m), taxi lights on the ground, strobes in the air and on the runway\n"
-    "(faster than --runway-speed, 15 m/s).\n",
+    "the ground spoilers are out. Beacon and navigation lights are on; landing lights on the\n"
+    "runway (faster than --runway-speed on the ground, 15 m/s) and in the air below\n"
+    "--light-height (300 m); taxi lights on the ground; strobes on the runway and in the air.\n",
     Run};
 
 }  // namespace vld

@@ -140,7 +140,7 @@ std::vector<FrameRecord> Reconstruct(const std::vector<Fix> &fixes, const ModelP
             r.flaps = !ground && height < model.flap_height ? 0.5f : 0.0f;
         r.speedbrake = after_apex && runway ? 1.0f : 0.0f;
         r.taxi_lights = ground ? 1 : 0;
-        r.landing_lights = height < model.light_height ? 1 : 0;
+        r.landing_lights = runway || (!ground && height < model.light_height) ? 1 : 0;
         r.elapsed_time = static_cast<float>(static_cast<double>(k) / model.rate);
         r.beacon_lights = 1;
         r.nav_lights = 1;

@@ -12,8 +12,9 @@
 //    (the runway and below flap_height before the highest point), 0.5 on approach (below
 //    flap_height after it), 1 for landing (below gear_height after it, and the roll-out);
 //    ground spoilers are out on the roll-out;
-//  - beacon and navigation lights always on, landing lights below light_height, taxi lights
-//    on the ground, strobes on the runway (faster than runway_speed) and in flight.
+//  - beacon and navigation lights always on, landing lights on the runway (faster than
+//    runway_speed on the ground) and in flight below light_height, taxi lights on the
+//    ground, strobes on the runway and in flight.
 #pragma once
 #include <optional>
 #include <vector>
