@@ -4,6 +4,7 @@
 
 #include "bench_plugin.h"
 #include "playback/extrapolation.h"
+#include "config/settings.h"
 #include "playback/playback_clock.h"
 #include "render/gl_state.h"
 #include "render/view.h"
@@ -14,16 +15,33 @@ namespace {
 
 using namespace bench_support;
 
-// Steps every playing slot, prepares and outputs its frame and refreshes the windows.
+// Steps every playing slot, prepares and outputs its frame and refreshes the windows: each
+// call comes a tick's worth of playback time after the last, so that a tick is due.
 void BM_PlaybackTick(benchmark::State &state) {
     BenchPlugin plugin;
     plugin.Start(kPlayingSettings);
     if (!plugin.RunAndPlay(static_cast<int>(state.range(0)))) return state.SkipWithError("tracks not playing");
     xpsim::plugins::CallingPlugin calling(kPluginId);
-    for (auto _ : state) PlaybackClock(0.04f, 0.04f, 0, nullptr);
+    const float tick = TickInterval(kDefaultFrameRate);
+    for (auto _ : state) {
+        EveryFrame(tick, tick, 0, nullptr);
+        PlaybackClock(tick, tick, 0, nullptr);
+    }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PlaybackTick)->ArgName("slots")->Arg(1)->Arg(5)->Arg(19);
+
+// One frame at the recorded speed: every playing slot moves on, is placed between two records
+// and output, and the windows are refreshed.
+void BM_RecordedSpeedFrame(benchmark::State &state) {
+    BenchPlugin plugin;
+    plugin.Start("[CONFIG]\nReplayAtRecordedSpeed = 1\nDisplayAircraftID = 1\n");
+    if (!plugin.RunAndPlay(static_cast<int>(state.range(0)))) return state.SkipWithError("tracks not playing");
+    xpsim::plugins::CallingPlugin calling(kPluginId);
+    for (auto _ : state) EveryFrame(1.0f / 60, 1.0f / 60, 0, nullptr);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_RecordedSpeedFrame)->ArgName("slots")->Arg(1)->Arg(5)->Arg(19);
 
 // Prepares, moves and outputs every slot again between ticks; the clock's step is part of it,
 // as the pass moves the frames by the zulu time gone by.

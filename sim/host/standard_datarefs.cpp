@@ -112,6 +112,8 @@ void defineStandard() {
     define("sim/operation/override/override_planepath", Kind::IntArray, kAircraftSlots);
     define("sim/time/zulu_time_sec", Kind::Float);
     set("sim/time/zulu_time_sec", config().zuluStartSeconds);
+    // Written by a driver as the simulator's pause command does; frames and flight loops go on.
+    define("sim/time/paused", Kind::Int);
     defineInterface();
     defineView();
 }

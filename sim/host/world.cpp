@@ -13,6 +13,7 @@ namespace xpsim::world {
 namespace {
 
 constexpr const char *kZulu = "sim/time/zulu_time_sec";
+constexpr const char *kPaused = "sim/time/paused";
 constexpr double kSecondsPerDay = 86400.0;
 
 struct Zulu {
@@ -42,6 +43,8 @@ void advance() {
     const double stored = datarefs::get(kZulu);
     // A value written since the last frame held at that frame's time.
     if (stored != zulu.lastWritten) zulu.atStart = stored - zulu.writtenAt;
+    // The time of day stands while the simulator is paused.
+    if (datarefs::get(kPaused) != 0.0) zulu.atStart = stored - simTime();
     const double now = std::fmod(zulu.atStart + simTime(), kSecondsPerDay);
     datarefs::set(kZulu, now);
     zulu.lastWritten = datarefs::get(kZulu);

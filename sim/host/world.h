@@ -20,7 +20,8 @@ int activeAircraft();
 void releasePlanesHeldBy(XPLMPluginID plugin);
 
 // Zulu time follows the sim clock (a value written into its dataref is taken up and runs on
-// from there); called once per frame, and calling it again in the same frame changes nothing.
+// from there) and stands while "sim/time/paused" is 1; called once per frame, and calling it
+// again in the same frame changes nothing.
 void advance();
 void reset();
 

@@ -81,6 +81,8 @@ int ApplyConfigEntry(const SettingsEntry &entry) {
         settings.AutoLoadSet = TextToInt(value);
     } else if (IsKey(entry, "ConversionOverwritesExistingFile")) {
         settings.ConversionOverwritesExistingFile = TextToInt(value);
+    } else if (IsKey(entry, "ReplayAtRecordedSpeed")) {
+        settings.ReplayAtRecordedSpeed = TextToInt(value);
     } else if (IsKey(entry, "FrameRate")) {
         const float rate = TextToFloat(value);
         // Not finite counts as 0, so the clock never answers 0, infinity or NaN by accident.
@@ -240,5 +242,7 @@ void EchoSettings() {
                   static_cast<double>(settings.FindAirportUpdateSeconds));
     LogAlways(line);
     std::snprintf(line, sizeof line, "ConversionOverwritesExistingFile = %d", settings.ConversionOverwritesExistingFile);
+    LogAlways(line);
+    std::snprintf(line, sizeof line, "ReplayAtRecordedSpeed = %d", settings.ReplayAtRecordedSpeed);
     LogAlways(line);
 }

@@ -19,6 +19,8 @@ struct Settings {
     float FindAirportRange;          // degrees
     float FindAirportUpdateSeconds;  // seconds
     int32_t ConversionOverwritesExistingFile;
+    // Each slot at its track's own recorded rate, placed on every frame between two records.
+    int32_t ReplayAtRecordedSpeed;
     int32_t LogFile;
     int32_t DebugView;
     int32_t DebugViewLevel;

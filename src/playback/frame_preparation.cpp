@@ -98,7 +98,8 @@ void PrepareFrame(int32_t slot) {
     TakeAttitude(s.current_frame, records[r]);
     s.current_frame.elapsed_time = records[r].elapsed_time;
 
-    const bool extrapolating = settings.Extrapolation != 0;
+    // At the recorded speed every frame is placed between two records: nothing to extrapolate.
+    const bool extrapolating = settings.Extrapolation != 0 && settings.ReplayAtRecordedSpeed == 0;
     if (extrapolating) {
         // At either end of the track the record is its own neighbour, which gives zero deltas.
         int32_t neighbour = r;

@@ -1,12 +1,9 @@
 #include "playback/playback_clock.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "config/number_text.h"
 #include "config/settings.h"
 #include "playback/frame.h"
+#include "playback/frame_replay.h"
 #include "playback/track_table.h"
 
 int32_t stop_requested = 0;
@@ -17,16 +14,12 @@ namespace {
 
 constexpr float kStoppedInterval = 1.0f;
 
-}  // namespace
+// Ticks are due by simulator time, whenever the simulator gets round to calling.
+TickClock tick_clock;
+// The playback time the clock last saw.
+double clock_seen_seconds = 0.0;
 
-float TickInterval(float frame_rate) {
-    if (!std::isfinite(frame_rate) || frame_rate == 0.0f) frame_rate = kDefaultFrameRate;
-    if (frame_rate < 0.0f) return frame_rate;
-    const double seconds = 1.0 / frame_rate;
-    return static_cast<float>(std::min(seconds, double{std::numeric_limits<float>::max()}));
-}
-
-void StepSlot(int32_t slot) {
+void AdvanceSlot(int32_t slot) {
     const int32_t step = time_multiplier;
     if (forward) {
         AddFramePosition(slot, step);
@@ -44,21 +37,44 @@ void StepSlot(int32_t slot) {
             SetRecordIndex(slot, slots[slot].mark_out);
         }
     }
-    PrepareFrames(slot);
+}
+
+}  // namespace
+
+void StepSlot(int32_t slot, int32_t ticks) {
+    // Each tick is prepared, and so clamped into the track, before the next one.
+    for (int32_t tick = 0; tick < ticks; ++tick) {
+        AdvanceSlot(slot);
+        PrepareFrames(slot);
+    }
     OutputFrames(slot);
     if (stop_requested) playing = 0;
 }
 
+void ResetPlaybackClock() {
+    StopTickClock(tick_clock);
+    clock_seen_seconds = 0.0;
+}
+
 float PlaybackTick() {
     if (clock_test_hook != nullptr) clock_test_hook();
-    if (!playing) return kStoppedInterval;
+    const double seconds = playback_seconds - clock_seen_seconds;
+    clock_seen_seconds = playback_seconds;
+    // At the recorded speed every frame places the aircraft itself.
+    if (!playing || settings.ReplayAtRecordedSpeed != 0) {
+        StopTickClock(tick_clock);
+        return kStoppedInterval;
+    }
 
-    if (selected_slot >= 1) {
-        if (slots[selected_slot].loaded) StepSlot(selected_slot);
-    } else {
-        for (int32_t s = 1; s < CoveredSlotsEnd(); ++s) {
-            if (slots[s].loaded) StepSlot(s);
+    const int32_t ticks = TakeDueTicks(tick_clock, seconds, settings.FrameRate);
+    if (ticks > 0) {
+        if (selected_slot >= 1) {
+            if (slots[selected_slot].loaded) StepSlot(selected_slot, ticks);
+        } else {
+            for (int32_t s = 1; s < CoveredSlotsEnd(); ++s) {
+                if (slots[s].loaded) StepSlot(s, ticks);
+            }
         }
     }
-    return TickInterval(settings.FrameRate);
+    return SecondsToNextTick(tick_clock, settings.FrameRate);
 }

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "playback/play_time.h"
+
 // Clears playing after the next step (the positioning buttons show one frame, then stop).
 extern int32_t stop_requested;
 // Records advanced per tick: the integer typed into "Time Mult", taken when the text changes.
@@ -11,10 +13,12 @@ extern int32_t time_multiplier;
 extern void (*clock_test_hook)();
 
 // One call of the playback clock: while playing, steps the selected slot (or every covered
-// loaded slot). Answers the seconds to the next call (negative: flight loops): FrameRate ticks
-// a second while playing, one a second while stopped.
+// loaded slot) by the ticks due by playback time since the last call, FrameRate a simulated
+// second. Answers the seconds to the next tick (negative: flight loops); one second while
+// stopped or while every frame places the aircraft at the recorded speed.
 float PlaybackTick();
-// Advances one slot by one step of time_multiplier records, wrapping at the marks when it loops.
-void StepSlot(int32_t slot);
-// The delay between ticks for a frame rate.
-float TickInterval(float frame_rate);
+// Start-up: the clock stopped, no playback time seen.
+void ResetPlaybackClock();
+// Advances one slot by `ticks` steps of time_multiplier records, wrapping at the marks when it
+// loops.
+void StepSlot(int32_t slot, int32_t ticks);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "playback/frame.h"
+#include "playback/play_position.h"
 #include "tracks/track_format.h"
 
 inline constexpr int kSlotArraySize = 20;
@@ -43,6 +44,8 @@ struct TrackSlot {
     CurrentFrame current_frame;
     NeighbourFrame neighbour_frame;
     FrameDelta frame_delta;
+    // Where the slot's play time stands at the recorded speed; a load starts it afresh.
+    PlayPosition play_position;
 };
 
 // Indexed by slot number; slot 0's entry exists but the all-slots operations never touch it.

@@ -1,6 +1,7 @@
 #include "shell/callbacks.h"
 
 #include "playback/extrapolation.h"
+#include "playback/frame_replay.h"
 #include "playback/playback_clock.h"
 #include "shell/scene_callbacks.h"
 #include "ui/file_dialog.h"
@@ -29,7 +30,9 @@ int ExtrapolationCallback(XPLMDrawingPhase, int, void *) {
     return 1;
 }
 
-float EveryFrame(float, float, int, void *) {
-    if (ExtrapolatesEveryFrame()) Extrapolate();
+float EveryFrame(float elapsed_since_last_call, float, int, void *) {
+    PlaybackFrame(elapsed_since_last_call);
+    if (ExtrapolatesEveryFrame()) ExtrapolationPass();
+    RefreshWindows();
     return kEveryFrame;
 }

@@ -13,6 +13,7 @@ float PlaybackClock(float elapsed_since_last_call, float elapsed_since_last_loop
 // and the simulator calls that phase; always answers 1.
 int ExtrapolationCallback(XPLMDrawingPhase phase, int is_before, void *reference);
 // The per-frame hook: a flight loop called every simulator frame, after the playback clock.
-// Work due once a frame goes here; under the modern renderer, which never calls the airplanes
-// phase, it runs the extrapolation pass.
+// Work due once a frame goes here: playback time moves on, with ReplayAtRecordedSpeed each
+// playing aircraft is placed at its play time, and under the modern renderer, which never
+// calls the airplanes phase, the extrapolation pass runs.
 float EveryFrame(float elapsed_since_last_call, float elapsed_since_last_loop, int counter, void *reference);

@@ -14,6 +14,7 @@
 #include "playback/callback_guard.h"
 #include "playback/datarefs.h"
 #include "playback/extrapolation.h"
+#include "playback/frame_replay.h"
 #include "playback/plane_access.h"
 #include "playback/playback_clock.h"
 #include "playback/track_table.h"
@@ -51,7 +52,8 @@ void LogTitleLine() {
 }
 
 void RegisterCallbacks() {
-    RegisterDrawingCallbacks(settings.Extrapolation != 0);
+    // Placed between records on every frame, the aircraft need no extrapolation on top.
+    RegisterDrawingCallbacks(settings.Extrapolation != 0 && settings.ReplayAtRecordedSpeed == 0);
     XPLMRegisterFlightLoopCallback(kLogAircraftCount, kFirstCallDelay, nullptr);
     XPLMRegisterFlightLoopCallback(kPlaybackClock, kFirstCallDelay, nullptr);
     XPLMRegisterFlightLoopCallback(kAutoStart, kFirstCallDelay, nullptr);
@@ -90,7 +92,10 @@ int Start(char *name, char *signature, char *description) {
     RegisterCallbacks();
     BindDatarefs();
     if (settings.Extrapolation != 0) BindZuluTime();
+    BindPausedDataref();
     ResetPlaybackState();
+    ResetPlaybackTime();
+    ResetPlaybackClock();
     BuildPopupItemLists();
     ZeroSetTable();
     glShadeModel(GL_FLAT);

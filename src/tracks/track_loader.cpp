@@ -129,6 +129,7 @@ int32_t ReadTrackFile(const char *path, int32_t slot) {
     const auto count = static_cast<int32_t>(data.records.size());
     slots[slot].track_header = data.header;
     slots[slot].track_records = std::move(data.records);
+    slots[slot].play_position = PlayPosition{};
     slots[slot].last_frame = count - 1;
     SetMarkIn(slot, 1);
     SetMarkOut(slot, count - 1);

@@ -13,6 +13,7 @@
 #include "host/plugins.h"
 #include "playback/datarefs.h"
 #include "playback/extrapolation.h"
+#include "playback/frame_replay.h"
 #include "playback/playback_clock.h"
 #include "playback/slot_actions.h"
 #include "playback/track_table.h"
@@ -72,6 +73,7 @@ TEST_F(EnginePlaybackTest, AllSlotsWithAMonitoredTrackMoveEachAircraftOnItsOwnTr
     PlaybackTick();
     ExtrapolationPass();  // the first pass only takes the time
     for (int tick = 0; tick < 3; ++tick) {
+        PlaybackFrame(TickInterval(settings.FrameRate));  // a tick's worth of simulator time
         PlaybackTick();
         for (int pass = 0; pass < 10; ++pass) {
             const double east = X(1), west = X(2);

@@ -51,6 +51,10 @@ TEST_F(SettingsTest, ParserAppliesLinesUpToTheFirstInvalidSectionOrKey) {
          [] { return settings.FindAirportUpdateSeconds == 60.0f; }},
         {"update seconds NaN", "[CONFIG]\nFindAirportUpdateSeconds = nan\n", -1, "",
          [] { return settings.FindAirportUpdateSeconds == 60.0f; }},
+        {"replay at recorded speed", "[CONFIG]\nReplayAtRecordedSpeed = 1\n", -1, "",
+         [] { return settings.ReplayAtRecordedSpeed == 1; }},
+        {"replay at recorded speed absent", "[CONFIG]\nFrameRate = 10\n", -1, "",
+         [] { return settings.ReplayAtRecordedSpeed == 0; }},
         {"update seconds absent", "[CONFIG]\nAutoStart = 1\n", -1, "",
          [] { return settings.FindAirportUpdateSeconds == 1.0f && settings.AutoStart == 1; }},
         {"negative levels", "[DEBUG]\nDebugLoggingLevel = -1\nDebugViewLevel = -3\nLogFile = 1\n", -1, "",
@@ -153,7 +157,7 @@ TEST_F(SettingsTest, SettingsFileThatIsNotARegularFileCountsAsMissing) {
     std::fclose(file);
 }
 
-TEST_F(SettingsTest, EchoWritesTheTwelveLinesInOrder) {
+TEST_F(SettingsTest, EchoWritesTheTwelveLinesInOrderAndThenReplayAtRecordedSpeed) {
     SetDefaultSettings();
     settings.LogFile = 1;
     settings.FrameRate = 12.5f;
@@ -161,6 +165,7 @@ TEST_F(SettingsTest, EchoWritesTheTwelveLinesInOrder) {
     settings.FindAirportRange = 2.25f;
     settings.FindAirportUpdateSeconds = 123.456f;
     settings.Extrapolation = 1;
+    settings.ReplayAtRecordedSpeed = 1;
     StartLog();
     EchoSettings();
     EXPECT_EQ(log(),
@@ -175,7 +180,8 @@ TEST_F(SettingsTest, EchoWritesTheTwelveLinesInOrder) {
               "AutoLoadSet = 0\n"
               "FindAirportRange = 2.25\n"
               "FindAirportUpdateSeconds = 123.46\n"
-              "ConversionOverwritesExistingFile = 1\n");
+              "ConversionOverwritesExistingFile = 1\n"
+              "ReplayAtRecordedSpeed = 1\n");
 }
 
 }  // namespace

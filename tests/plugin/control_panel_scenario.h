@@ -23,7 +23,8 @@ inline constexpr const char *kPanelTitle = "Volantra v2.65 - traffic replay";
 
 class PanelScenario : public ::testing::Test {
 protected:
-    void Start(int xplane_version = 12100, const std::string &settings = "", bool rendering = false) {
+    void Start(int xplane_version = 12100, const std::string &settings = "", bool rendering = false,
+               int frames_per_second = 60) {
         const fs::path module = fs::path(VOLANTRA_TEST_BINARY_DIR) / "plugin/lin.xpl";
         fs::create_directories(root_.pluginFolder() / "64");
         fs::copy_file(module, root_.pluginFolder() / "64/lin.xpl", fs::copy_options::overwrite_existing);
@@ -31,6 +32,7 @@ protected:
         xpsim::HostConfig config;
         config.root = root_.path();
         config.xplaneVersion = xplane_version;
+        config.framesPerSecond = frames_per_second;
         sim_ = std::make_unique<xpsim::Simulator>(config, rendering);
     }
 

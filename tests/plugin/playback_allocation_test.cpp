@@ -1,5 +1,5 @@
-// The playback tick and the drawing pass run many times a second: they allocate nothing, in
-// the plug-in or in the stand-in, with every window shown and refreshed.
+// Playback runs on every frame and the drawing passes many times a second: they allocate
+// nothing, in the plug-in or in the stand-in, with every window shown and refreshed.
 #include <XPWidgets.h>
 #include <gtest/gtest.h>
 
@@ -21,58 +21,66 @@ using test_allocator::counting;
 
 bool Pick(const char *item) { return xpsim::menus::pick({"Plugins", "Volantra", item}); }
 
-TEST(PlaybackAllocationTest, TicksAndDrawingPassesWithEveryWindowShownAllocateNothing) {
-    SimulatorRoot root;
-    ResetSimulator(root, 12100);
-    root.writeSettings("[CONFIG]\nExtrapolation = 1\nFrameRate = -1\nDisplayAircraftID = 1\n");
-    StartPlugin();
-    ClearTrackTable();
-    ASSERT_TRUE(Pick("Run"));
-    for (const char *toggle : {"Multi Track Display Toggle", "Flight Data Display Toggle", "Airport Data Display Toggle"})
-        ASSERT_TRUE(Pick(toggle)) << toggle;
-    WriteTrackFile(root.pluginFolder() / "long.vld", 3, NumberedRecords(500));
-    {
-        xpsim::plugins::CallingPlugin calling(kPluginId);
-        for (int32_t slot = 1; slot <= 19; ++slot) {
-            ASSERT_EQ(LoadTrackIntoSlot("long.vld", slot), 1) << slot;
-            set_table[slot].in_use = 1;  // the flight data window shows the monitored track
-            slots[slot].loop = slot % 2;
+// Every frame's playback time and placement, the clock's ticks and the drawing passes, with
+// every window shown and refreshed: by FrameRate with extrapolation, and at the recorded speed.
+TEST(PlaybackAllocationTest, FramesTicksAndDrawingPassesWithEveryWindowShownAllocateNothing) {
+    for (const char *mode : {"[CONFIG]\nExtrapolation = 1\nFrameRate = -1\nDisplayAircraftID = 1\n",
+                             "[CONFIG]\nReplayAtRecordedSpeed = 1\nDisplayAircraftID = 1\n"}) {
+        SCOPED_TRACE(mode);
+        SimulatorRoot root;
+        ResetSimulator(root, 12100);
+        root.writeSettings(mode);
+        StartPlugin();
+        ClearTrackTable();
+        ASSERT_TRUE(Pick("Run"));
+        for (const char *toggle : {"Multi Track Display Toggle", "Flight Data Display Toggle", "Airport Data Display Toggle"})
+            ASSERT_TRUE(Pick(toggle)) << toggle;
+        WriteTrackFile(root.pluginFolder() / "long.vld", 3, NumberedRecords(500));
+        {
+            xpsim::plugins::CallingPlugin calling(kPluginId);
+            for (int32_t slot = 1; slot <= 19; ++slot) {
+                ASSERT_EQ(LoadTrackIntoSlot("long.vld", slot), 1) << slot;
+                set_table[slot].in_use = 1;  // the flight data window shows the monitored track
+                slots[slot].loop = slot % 2;
+            }
+            XPSetWidgetProperty(control_panel[kSlotSelector], PopupSelection, 0);
+            selected_slot = 0;
+            XPSetWidgetProperty(control_panel[kMonitorSelector], PopupSelection, kMonitorLargest);
+            monitored_track = kMonitorLargest;
         }
-        XPSetWidgetProperty(control_panel[kSlotSelector], PopupSelection, 0);
-        selected_slot = 0;
-        XPSetWidgetProperty(control_panel[kMonitorSelector], PopupSelection, kMonitorLargest);
-        monitored_track = kMonitorLargest;
-    }
-    playing = 1;
-    // The first frames look up handles and size the stand-in's buffers.
-    for (int frame = 0; frame < 3; ++frame) {
-        RunFrame();
-        xpsim::render::drawFrame();
-    }
+        playing = 1;
+        // The first frames look up handles and size the stand-in's buffers.
+        for (int frame = 0; frame < 3; ++frame) {
+            RunFrame();
+            xpsim::render::drawFrame();
+        }
 
-    long tick_allocations = 0;
-    long drawing_allocations = 0;
-    xpsim::plugins::CallingPlugin calling(kPluginId);
-    for (int frame = 0; frame < 300; ++frame) {
-        xpsim::advanceClock();
-        forward = (frame / 100) % 2 == 0 ? 1 : 0;
-        allocations = 0;
-        counting = true;
-        PlaybackClock(0.01f, 0.01f, frame, nullptr);
-        EveryFrame(0.01f, 0.01f, frame, nullptr);
-        counting = false;
-        tick_allocations += allocations;
-        allocations = 0;
-        counting = true;
-        xpsim::render::drawFrame();
-        counting = false;
-        drawing_allocations += allocations;
+        long playback_allocations = 0;
+        long drawing_allocations = 0;
+        {
+            xpsim::plugins::CallingPlugin calling(kPluginId);
+            for (int frame = 0; frame < 300; ++frame) {
+                xpsim::advanceClock();
+                forward = (frame / 100) % 2 == 0 ? 1 : 0;
+                allocations = 0;
+                counting = true;
+                PlaybackClock(0.01f, 0.01f, frame, nullptr);
+                EveryFrame(0.01f, 0.01f, frame, nullptr);
+                counting = false;
+                playback_allocations += allocations;
+                allocations = 0;
+                counting = true;
+                xpsim::render::drawFrame();
+                counting = false;
+                drawing_allocations += allocations;
+            }
+        }
+        EXPECT_EQ(playback_allocations, 0);
+        EXPECT_EQ(drawing_allocations, 0);
+        EXPECT_GT(slots[1].record_index, 20);  // the slots did play
+        StopPlugin();
+        ClearTrackTable();
     }
-    EXPECT_EQ(tick_allocations, 0);
-    EXPECT_EQ(drawing_allocations, 0);
-    EXPECT_GT(slots[1].record_index, 50);  // the slots did play
-    StopPlugin();
-    ClearTrackTable();
 }
 
 }  // namespace

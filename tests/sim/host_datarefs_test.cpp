@@ -52,6 +52,7 @@ TEST_F(DatarefsTest, TheSimulatorsDatarefsHaveTheirTypesAndSizes) {
         {"sim/multiplayer/position/plane7_strobe_lights_on", xplmType_Int, 1},
         {"sim/operation/override/override_planepath", xplmType_IntArray, 20},
         {"sim/time/zulu_time_sec", xplmType_Float | xplmType_Double, 1},
+        {"sim/time/paused", xplmType_Int, 1},
         {"sim/graphics/colors/menu_text_rgb", xplmType_FloatArray, 3},
         {"sim/graphics/misc/cockpit_light_level_g", xplmType_Float | xplmType_Double, 1},
     };
@@ -147,7 +148,7 @@ TEST_F(DatarefsTest, TheColourDatarefsCanBeLeftOutButTheLightLevelsStay) {
     EXPECT_EQ(XPLMGetDataf(red), 1.0f);
 }
 
-TEST_F(DatarefsTest, ZuluTimeRunsWithSimTimeAndFromWhatIsWrittenIntoIt) {
+TEST_F(DatarefsTest, ZuluTimeRunsWithSimTimeAndFromWhatIsWrittenIntoItAndStandsWhilePaused) {
     const XPLMDataRef zulu = find("sim/time/zulu_time_sec");
     const float start = XPLMGetDataf(zulu);
     EXPECT_EQ(start, static_cast<float>(config().zuluStartSeconds));
@@ -156,6 +157,14 @@ TEST_F(DatarefsTest, ZuluTimeRunsWithSimTimeAndFromWhatIsWrittenIntoIt) {
     XPLMSetDataf(zulu, 100.0f);
     runFrames(60);
     EXPECT_NEAR(XPLMGetDataf(zulu), 101.0f, 0.01f);
+
+    const XPLMDataRef paused = find("sim/time/paused");
+    XPLMSetDatai(paused, 1);
+    runFrames(90);
+    EXPECT_NEAR(XPLMGetDataf(zulu), 101.0f, 0.01f);
+    XPLMSetDatai(paused, 0);
+    runFrames(30);
+    EXPECT_NEAR(XPLMGetDataf(zulu), 101.5f, 0.01f) << "the time of day runs on from where it stood";
 }
 
 TEST_F(DatarefsTest, HandlesOfAnEarlierRunReachNothing) {

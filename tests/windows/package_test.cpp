@@ -49,6 +49,7 @@ const std::vector<Key> kKeys = {
     {"FindAirportUpdateSeconds", "CONFIG", [] { return Text(settings.FindAirportUpdateSeconds); }},
     {"ConversionOverwritesExistingFile", "CONFIG",
      [] { return std::to_string(settings.ConversionOverwritesExistingFile); }},
+    {"ReplayAtRecordedSpeed", "CONFIG", [] { return std::to_string(settings.ReplayAtRecordedSpeed); }},
     {"LogFile", "DEBUG", [] { return std::to_string(settings.LogFile); }},
     {"DebugView", "DEBUG", [] { return std::to_string(settings.DebugView); }},
     {"DebugViewLevel", "DEBUG", [] { return std::to_string(settings.DebugViewLevel); }},
@@ -142,14 +143,15 @@ TEST_F(PackageTest, EverySampleSettingsLineIsACommentASectionOrAKnownKey) {
     for (const Key &key : kKeys) EXPECT_EQ(keys_seen.count(key.name), 1u) << key.name;
 }
 
-// The sample shows the defaults: installing it changes no setting.
-TEST_F(PackageTest, SampleSettingsParseCompletelyAndKeepEveryDefault) {
+// The sample shows the defaults: installing it changes no setting but one, which plays every
+// track at its recorded speed.
+TEST_F(PackageTest, SampleSettingsParseCompletelyAndKeepEveryDefaultButReplayAtRecordedSpeed) {
     SetDefaultSettings();
-    std::vector<std::string> defaults;
-    for (const Key &key : kKeys) defaults.push_back(key.value());
+    std::vector<std::string> expected;
+    for (const Key &key : kKeys) expected.push_back(std::strcmp(key.name, "ReplayAtRecordedSpeed") == 0 ? "1" : key.value());
 
     EXPECT_EQ(ParseSettingsFile((folder().string() + "/").c_str()), kSettingsApplied);
-    for (size_t i = 0; i < kKeys.size(); ++i) EXPECT_EQ(kKeys[i].value(), defaults[i]) << kKeys[i].name;
+    for (size_t i = 0; i < kKeys.size(); ++i) EXPECT_EQ(kKeys[i].value(), expected[i]) << kKeys[i].name;
 }
 
 }  // namespace

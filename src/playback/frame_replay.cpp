@@ -1,0 +1,77 @@
+#include "playback/frame_replay.h"
+
+#include <XPLMDataAccess.h>
+#include <XPLMGraphics.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "config/settings.h"
+#include "playback/frame.h"
+#include "playback/interpolation.h"
+#include "playback/play_position.h"
+#include "playback/play_time.h"
+#include "playback/playback_clock.h"
+#include "playback/track_table.h"
+
+double playback_seconds = 0.0;
+
+namespace {
+
+// Flight loops go on while the simulator is paused; playback does not.
+XPLMDataRef sim_paused = nullptr;
+
+LocalPoint LocalPosition(const FrameRecord &record, int32_t version) {
+    if (version < 3) return {record.local_x, record.local_y, record.local_z};
+    LocalPoint point;
+    XPLMWorldToLocal(record.latitude, record.longitude, record.altitude / kFeetPerMetre, &point.x, &point.y, &point.z);
+    return point;
+}
+
+void PlaceAtPlayTime(int32_t slot, double seconds) {
+    TrackSlot &s = slots[slot];
+    const std::vector<FrameRecord> &records = s.track_records;
+    if (records.empty()) return;
+    PlayPosition &position = s.play_position;
+    FollowTapeControls(position, s.frame_position, s.record_index, s.last_frame);
+    const double rate = RecordedRate(s.track_header, records.data(), records.size(), settings.FrameRate);
+    const PlayBounds bounds{forward != 0, s.loop != 0, s.mark_in, s.mark_out, s.last_frame};
+    AdvancePlayPosition(position, seconds * rate * time_multiplier, bounds);
+
+    // The frame fields follow the record at or before the play time, prepared as it changes.
+    const int32_t last_record = static_cast<int32_t>(records.size()) - 1;
+    const int32_t earlier = std::clamp(RecordAtOrBefore(position), 0, last_record);
+    if (earlier != position.record_index || s.frame_position != position.frame_position) {
+        s.frame_position = earlier;
+        s.record_index = earlier;
+        PrepareFrame(slot);
+        NoteWritten(position, s.frame_position, s.record_index);
+    }
+
+    const int32_t later = std::min(earlier + 1, last_record);
+    InterpolateFrame(records[earlier], records[later], later > earlier ? FractionToNext(position) : 0.0,
+                     LocalPosition(records[earlier], s.track_version), LocalPosition(records[later], s.track_version),
+                     s.track_version >= 3, s.current_frame);
+    OutputFrame(slot);
+}
+
+}  // namespace
+
+void BindPausedDataref() { sim_paused = XPLMFindDataRef("sim/time/paused"); }
+
+void PlaybackFrame(double elapsed) {
+    const bool paused = sim_paused != nullptr && XPLMGetDatai(sim_paused) != 0;
+    const double seconds = PlayableSeconds(elapsed, paused);
+    playback_seconds += seconds;
+    if (!playing || settings.ReplayAtRecordedSpeed == 0) return;
+    if (selected_slot >= 1) {
+        if (slots[selected_slot].loaded) PlaceAtPlayTime(selected_slot, seconds);
+    } else {
+        for (int32_t s = 1; s < CoveredSlotsEnd(); ++s) {
+            if (slots[s].loaded) PlaceAtPlayTime(s, seconds);
+        }
+    }
+    if (stop_requested) playing = 0;
+}
+
+void ResetPlaybackTime() { playback_seconds = 0.0; }
