@@ -100,6 +100,8 @@ void WriteSettingsFile(const std::filesystem::path &path, const char *default_se
            "FindAirportRange = 0.15\n"
            "FindAirportUpdateSeconds = 1.0\n"
            "ConversionOverwritesExistingFile = 1\n"
+           "; Each track at its recorded speed, moved smoothly on every frame.\n"
+           "ReplayAtRecordedSpeed = 1\n"
            "[DEBUG]\n"
            "LogFile = 1\n"
            "DebugView = 0\n"
