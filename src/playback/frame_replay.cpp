@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "config/settings.h"
+#include "playback/datarefs.h"
 #include "playback/frame.h"
 #include "playback/interpolation.h"
 #include "playback/play_position.h"
@@ -57,7 +58,7 @@ void PlaceAtPlayTime(int32_t slot, double seconds) {
 
 }  // namespace
 
-void BindPausedDataref() { sim_paused = XPLMFindDataRef("sim/time/paused"); }
+void BindPausedDataref() { sim_paused = FindDataRefLogged("sim/time/paused"); }
 
 void PlaybackFrame(double elapsed) {
     const bool paused = sim_paused != nullptr && XPLMGetDatai(sim_paused) != 0;
