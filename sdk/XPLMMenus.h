@@ -23,6 +23,8 @@ XPLM_API void XPLMClearAllMenuItems(XPLMMenuID inMenuID);
 XPLM_API int XPLMAppendMenuItem(XPLMMenuID inMenu, const char *inItemName, void *inItemRef,
                                 int inDeprecatedAndIgnored);
 XPLM_API void XPLMAppendMenuSeparator(XPLMMenuID inMenu);
+XPLM_API void XPLMSetMenuItemName(XPLMMenuID inMenu, int inIndex, const char *inItemName,
+                                  int inDeprecatedAndIgnored);
 XPLM_API void XPLMCheckMenuItem(XPLMMenuID inMenu, int index, XPLMMenuCheck inCheck);
 XPLM_API void XPLMEnableMenuItem(XPLMMenuID inMenu, int index, int enabled);
 

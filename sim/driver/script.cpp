@@ -105,6 +105,15 @@ bool menuCommand(Context &context, const Command &command, std::string &error) {
     return false;
 }
 
+bool commandCommand(Context &context, const Command &command, std::string &error) {
+    if (context.simulator.runCommand(command.arguments[0])) {
+        context.simulator.runFrames(1);
+        return true;
+    }
+    error = "no command " + command.arguments[0];
+    return false;
+}
+
 bool clickCommand(Context &context, const Command &command, std::string &) {
     context.simulator.click(integer(command, 0), integer(command, 1));
     return true;
@@ -286,6 +295,8 @@ bool widgetsCommand(Context &context, const Command &, std::string &) {
 
 const Verb kVerbs[] = {
     {"menu", "t*", "menu PATH", "pick a menu item: Plugins/Volantra/Run, or each name quoted", menuCommand},
+    {"command", "t", "command NAME", "trigger a command as its bound key does: volantra/recorder/toggle (then a frame)",
+     commandCommand},
     {"click", "ii", "click X Y", "press and release the mouse at a screen point (a frame after each)",
      clickCommand},
     {"click-caption", "t", "click-caption TEXT", "click the centre of the newest visible widget with that caption",

@@ -6,6 +6,7 @@
 #include "driver/keys.h"
 #include "driver/motion.h"
 #include "driver/trace.h"
+#include "host/commands.h"
 #include "host/datarefs.h"
 #include "host/menus.h"
 #include "host/processing.h"
@@ -93,6 +94,8 @@ void Simulator::runSeconds(double seconds) {
 }
 
 bool Simulator::pickMenu(const std::vector<std::string> &path) { return !state_->stopped && menus::pick(path); }
+
+bool Simulator::runCommand(const std::string &name) { return !state_->stopped && commands::invoke(name); }
 
 void Simulator::mouseDown(int x, int y) {
     if (!state_->stopped) display::mouseEvent(x, y, xplm_MouseDown);

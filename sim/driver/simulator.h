@@ -51,6 +51,8 @@ public:
     // A menu item by its path of names, e.g. {"Plugins", "Volantra", "Run"}; false when absent
     // or disabled.
     bool pickMenu(const std::vector<std::string> &path);
+    // A command by name, begun and ended as a bound key does; false when no plug-in created it.
+    bool runCommand(const std::string &name);
 
     // Single mouse events, no frame in between: a press held over frames and released
     // elsewhere is mouseDown, runFrames, mouseUp.

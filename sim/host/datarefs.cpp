@@ -45,6 +45,7 @@ XPLMDataTypeID typesOf(Kind kind) {
     case Kind::Double: return xplmType_Float | xplmType_Double;
     case Kind::FloatArray: return xplmType_FloatArray;
     case Kind::IntArray: return xplmType_IntArray;
+    case Kind::Bytes: return xplmType_Data;
     }
     return xplmType_Unknown;
 }
@@ -56,6 +57,7 @@ double roundToKind(Kind kind, double value) {
     case Kind::Float:
     case Kind::FloatArray: return static_cast<double>(static_cast<float>(value));
     case Kind::Double: return value;
+    case Kind::Bytes: return static_cast<double>(static_cast<unsigned char>(static_cast<int>(value)));
     }
     return value;
 }
@@ -205,4 +207,12 @@ int XPLMGetDatavf(XPLMDataRef inDataRef, float *outValues, int inOffset, int inM
 
 void XPLMSetDatavf(XPLMDataRef inDataRef, float *inValues, int inoffset, int inCount) {
     writeArray(inDataRef, xplmType_FloatArray, inValues, inoffset, inCount);
+}
+
+int XPLMGetDatab(XPLMDataRef inDataRef, void *outValue, int inOffset, int inMaxBytes) {
+    return readArray(inDataRef, xplmType_Data, static_cast<unsigned char *>(outValue), inOffset, inMaxBytes);
+}
+
+void XPLMSetDatab(XPLMDataRef inDataRef, void *inValue, int inOffset, int inLength) {
+    writeArray(inDataRef, xplmType_Data, static_cast<const unsigned char *>(inValue), inOffset, inLength);
 }

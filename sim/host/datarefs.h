@@ -6,7 +6,7 @@
 
 namespace xpsim::datarefs {
 
-enum class Kind { Int, Float, Double, FloatArray, IntArray };
+enum class Kind { Int, Float, Double, FloatArray, IntArray, Bytes };
 
 // Adds a dataref (or replaces one of the same name) holding zeros. Floating scalars answer
 // reads and writes in single and double precision, as the simulator's own ones do; every

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "host/commands.h"
 #include "host/datarefs.h"
 #include "host/display.h"
 #include "host/menus.h"
@@ -65,6 +66,7 @@ void resetHost() {
     display::reset();
     menus::reset();
     processing::reset();
+    commands::reset();
     plugins::reset();
     datarefs::clear();
     frame = 0;

@@ -200,3 +200,9 @@ void XPLMCheckMenuItem(XPLMMenuID inMenu, int index, XPLMMenuCheck inCheck) {
 void XPLMEnableMenuItem(XPLMMenuID inMenu, int index, int enabled) {
     if (Item *item = itemOf(live(inMenu), index)) item->enabled = enabled != 0;
 }
+
+void XPLMSetMenuItemName(XPLMMenuID inMenu, int inIndex, const char *inItemName,
+                         int /*inDeprecatedAndIgnored*/) {
+    Item *item = itemOf(live(inMenu), inIndex);
+    if (item && inItemName) item->name = inItemName;
+}

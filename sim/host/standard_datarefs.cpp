@@ -4,6 +4,7 @@
 #include "host/datarefs.h"
 #include "host/display.h"
 #include "host/host.h"
+#include "host/tcas.h"
 
 namespace xpsim::datarefs {
 namespace {
@@ -116,6 +117,7 @@ void defineStandard() {
     define("sim/time/paused", Kind::Int);
     defineInterface();
     defineView();
+    tcas::define();
 }
 
 }  // namespace xpsim::datarefs

@@ -8,6 +8,7 @@
 #include "host/datarefs.h"
 #include "host/host.h"
 #include "host/planes.h"
+#include "host/tcas.h"
 
 namespace xpsim::world {
 namespace {
@@ -49,6 +50,7 @@ void advance() {
     datarefs::set(kZulu, now);
     zulu.lastWritten = datarefs::get(kZulu);
     zulu.writtenAt = simTime();
+    tcas::refresh();
 }
 
 void reset() {
@@ -59,6 +61,7 @@ void reset() {
     const HostConfig &c = config();
     setUserPosition(c.referenceLatitude, c.referenceLongitude, c.referenceElevation, 0.0);
     planes::reset();
+    tcas::refresh();
 }
 
 }  // namespace xpsim::world

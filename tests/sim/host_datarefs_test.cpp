@@ -128,6 +128,19 @@ TEST_F(DatarefsTest, ArraysReadAndWriteWithOffsetAndCount) {
     EXPECT_EQ(std::vector<float>(last, last + 4), (std::vector<float>{1.0f, 1.0f, 0.5f, 0.5f}));
 }
 
+TEST_F(DatarefsTest, ByteArraysReadAndWriteAsBytes) {
+    const XPLMDataRef icao = find("sim/cockpit2/tcas/targets/icao_type");
+    EXPECT_EQ(XPLMGetDataRefTypes(icao), xplmType_Data);
+    EXPECT_EQ(XPLMGetDatab(icao, nullptr, 0, 0), 64 * 8);
+    char type[] = "A320";
+    XPLMSetDatab(icao, type, 8 * 3, 5);
+    char out[8] = {'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x'};
+    EXPECT_EQ(XPLMGetDatab(icao, out, 8 * 3, 8), 8);
+    EXPECT_STREQ(out, "A320");
+    EXPECT_EQ(XPLMGetDatab(icao, out, 64 * 8 - 2, 8), 2) << "cut at the end";
+    EXPECT_EQ(XPLMGetDatai(icao), 0);
+}
+
 TEST_F(DatarefsTest, ThePositionOfTheUserAircraftCannotBeWrittenByPlugins) {
     const XPLMDataRef latitude = find("sim/flightmodel/position/latitude");
     EXPECT_EQ(XPLMCanWriteDataRef(latitude), 0);

@@ -74,10 +74,11 @@ TEST_F(MenusTest, ItemsShowNamesStatesSeparatorsAndChecks) {
     {
         plugins::CallingPlugin calling(kPlugin);
         XPLMCheckMenuItem(submenu, 3, xplm_Menu_Checked);
+        XPLMSetMenuItemName(submenu, 0, "Run Now", 0);
     }
     const auto items = menus::items({"Plugins", "Volantra"});
     ASSERT_EQ(items.size(), 4u);
-    EXPECT_EQ(items[0].name, "Run");
+    EXPECT_EQ(items[0].name, "Run Now");
     EXPECT_TRUE(items[0].enabled);
     EXPECT_FALSE(items[1].enabled);
     EXPECT_TRUE(items[2].separator);
