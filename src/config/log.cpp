@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "config/plugin_state.h"
-#include "config/settings.h"
 #include "platform/files.h"
 
 namespace {
@@ -16,17 +14,13 @@ constexpr int kLineSize = 512;
 // In the plug-in folder; before start has found it, where the fixed folder name puts it.
 // Rebuilt on every call so that the log follows the host's separator; false when the path
 // does not fit its buffer.
-bool BuildLogPath(char (&path)[kLineSize]) {
-    char folder[kPluginFolderPathSize];
-    if (plugin_folder_path[0] != '\0') {
-        std::snprintf(folder, sizeof folder, "%s", plugin_folder_path);
-    } else {
-        char root[kLineSize] = {};
-        XPLMGetSystemPath(root);
-        root[kLineSize - 1] = '\0';
-        ComposePluginFolderPath(folder, sizeof folder, root, XPLMGetDirectorySeparator());
-    }
-    const int length = std::snprintf(path, sizeof path, "%sVolantraLog.txt", folder);
+bool BuildLogPath(const LogTarget &target, char (&path)[kLineSize]) {
+    char root[kLineSize] = {};
+    XPLMGetSystemPath(root);
+    root[kLineSize - 1] = '\0';
+    const char *sep = XPLMGetDirectorySeparator();
+    const int length = std::snprintf(path, sizeof path, "%sResources%splugins%s%s%s%s", root, sep, sep,
+                                     target.folder_name, sep, target.file_name);
     return length > 0 && length < kLineSize;
 }
 
@@ -35,9 +29,9 @@ void MakeLine(const char *message, char (&line)[kLineSize]) {
     std::snprintf(line, sizeof line, "%.*s\n", kLogMessageMax, message != nullptr ? message : "");
 }
 
-void AppendToLogFile(const char *line) {
+void AppendToLogFile(const LogTarget &target, const char *line) {
     char path[kLineSize];
-    if (!BuildLogPath(path)) return;
+    if (!BuildLogPath(target, path)) return;
     FILE *file = std::fopen(path, "at");
     if (file == nullptr) return;
     std::fputs(line, file);
@@ -48,7 +42,7 @@ void AppendToLogFile(const char *line) {
 
 void StartLog() {
     char path[kLineSize];
-    if (!BuildLogPath(path)) return;
+    if (!BuildLogPath(CurrentLogTarget(), path)) return;
     FILE *file = std::fopen(path, "wt");
     if (file != nullptr) std::fclose(file);
 }
@@ -57,15 +51,16 @@ void LogAlways(const char *message) {
     char line[kLineSize];
     MakeLine(message, line);
     WriteDebuggerOutput(line);
-    AppendToLogFile(line);
+    AppendToLogFile(CurrentLogTarget(), line);
 }
 
 void LogAtLevel(const char *message, int32_t level) {
-    if (settings.DebugLoggingLevel == 0) return;
-    if (level > settings.DebugLoggingLevel) return;
+    const LogTarget target = CurrentLogTarget();
+    if (target.debug_logging_level == 0) return;
+    if (level > target.debug_logging_level) return;
     char line[kLineSize];
     MakeLine(message, line);
-    if (settings.DebugView != 0 && settings.DebugViewLevel != 0) WriteDebuggerOutput(line);
-    if (settings.LogFile == 0) return;
-    AppendToLogFile(line);
+    if (target.debug_view != 0 && target.debug_view_level != 0) WriteDebuggerOutput(line);
+    if (target.log_file == 0) return;
+    AppendToLogFile(target, line);
 }

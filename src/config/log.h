@@ -1,9 +1,18 @@
-// The plug-in's log file in its own folder, and the debugger output.
+// A module's log file in its own folder, and the debugger output.
 #pragma once
 #include <cstdint>
 
 // Longest message a log line holds: the line feed and terminating zero fill a 512-byte line.
 inline constexpr int kLogMessageMax = 510;
+
+// Whose log it is and which lines pass: each module of the product provides CurrentLogTarget,
+// from its own folder name and the DEBUG section of its settings.
+struct LogTarget {
+    const char *folder_name;  // the module's folder in Resources/plugins
+    const char *file_name;
+    int32_t log_file, debug_view, debug_view_level, debug_logging_level;
+};
+LogTarget CurrentLogTarget();
 
 // Empties the log file.
 void StartLog();

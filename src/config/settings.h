@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
-inline constexpr int kSettingsTextSize = 256;
+#include "config/settings_grammar.h"
+
 // What stands in for a frame rate of 0.
 inline constexpr float kDefaultFrameRate = 25.0f;
 
@@ -30,15 +31,6 @@ struct Settings {
 // All zero until SetDefaultSettings runs.
 extern Settings settings;
 
-// Result codes of ParseSettingsFile.
-enum SettingsParseResult : int {
-    kSettingsNoFile = 0,
-    kSettingsBadSection = 1,
-    kSettingsBadConfigKey = 2,
-    kSettingsBadDebugKey = 3,
-    kSettingsApplied = -1,
-};
-
 void SetDefaultSettings();
 // Reads and applies "Volantra.ini" from the plug-in folder, logging the outcome; true when the
 // whole file was applied.
@@ -46,8 +38,5 @@ bool LoadSettings();
 // Reads "Volantra.ini" in folder (which ends in a separator) and applies its entries up to
 // the first invalid section or key.
 int ParseSettingsFile(const char *folder);
-// One line of at most size - 1 characters with its end character; nullptr at the end of the
-// file (or a read error) before any character.
-char *ReadSettingsLine(char *buffer, int size, FILE *file);
 // Writes the effective settings to the log.
 void EchoSettings();

@@ -1,0 +1,131 @@
+#include "config/settings_grammar.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "config/log.h"
+#include "config/number_text.h"
+#include "platform/files.h"
+
+namespace {
+
+constexpr int kLineBufferSize = 256;
+constexpr int kMaxEntries = 1024;
+
+SettingsEntry settings_entries[kMaxEntries];
+
+// Copies length characters (none when length is below 1), cut to the buffer.
+void CopyText(char (&out)[kSettingsTextSize], const char *begin, ptrdiff_t length) {
+    if (length < 0) length = 0;
+    if (length >= kSettingsTextSize) length = kSettingsTextSize - 1;
+    std::memcpy(out, begin, static_cast<size_t>(length));
+    out[length] = '\0';
+}
+
+// Strips the line end and files a section or key line into the table. Returns false once the
+// table is full: further key lines cannot be kept.
+bool ReadLineIntoTable(char *line, char (&section)[kSettingsTextSize], int &count) {
+    size_t length = std::strlen(line);
+    if (length > 0 && line[length - 1] == '\r') line[--length] = '\0';
+    if (length > 0 && line[length - 1] == '\n') line[--length] = '\0';
+    if (std::strchr(line, ';') != nullptr) return true;
+    if (const char *close = std::strrchr(line, ']')) {
+        // The first character is dropped whatever it is; "]" alone names an empty section.
+        CopyText(section, line + 1, close - line - 1);
+        return true;
+    }
+    const char *equals = std::strrchr(line, '=');
+    if (equals == nullptr) return true;
+    if (count == kMaxEntries) return false;
+    SettingsEntry &entry = settings_entries[count++];
+    CopyText(entry.section, section, static_cast<ptrdiff_t>(std::strlen(section)));
+    // The blank before "=" belongs to the syntax; "=5" gives an empty key.
+    CopyText(entry.key, line, equals - line - 1);
+    CopyText(entry.value, equals + 1, line + length - equals - 1);
+    return true;
+}
+
+int ApplyEntries(int count, SettingsRule config_rule, SettingsRule debug_rule) {
+    for (int i = 0; i < count; ++i) {
+        const SettingsEntry &entry = settings_entries[i];
+        if (entry.section[0] == '\0') return kSettingsApplied;
+        int code;
+        if (std::strcmp(entry.section, "CONFIG") == 0) {
+            code = config_rule(entry);
+        } else if (std::strcmp(entry.section, "DEBUG") == 0) {
+            code = debug_rule(entry);
+        } else {
+            LogSettingsComplaint(entry.section, "is an invalid section name");
+            return kSettingsBadSection;
+        }
+        if (code != 0) return code;
+    }
+    return kSettingsApplied;
+}
+
+}  // namespace
+
+void LogSettingsComplaint(const char *name, const char *complaint) {
+    char line[kSettingsTextSize * 2];
+    std::snprintf(line, sizeof line, "%.255s %.255s", name, complaint);
+    LogAlways(line);
+}
+
+int32_t SettingsInt(const SettingsEntry &entry) { return TextToInt(entry.value); }
+
+bool IsSettingsKey(const SettingsEntry &entry, const char *key) { return std::strcmp(entry.key, key) == 0; }
+
+char *ReadSettingsLine(char *buffer, int size, FILE *file) {
+    int stored = 0;
+    while (stored < size - 1) {
+        const int c = std::fgetc(file);
+        if (c == EOF) break;
+        buffer[stored++] = static_cast<char>(c);
+        if (c == '\r' || c == '\n') {
+            // A line end of two characters counts as one.
+            const int partner = c == '\r' ? '\n' : '\r';
+            const int next = std::fgetc(file);
+            if (next != partner && next != EOF) std::ungetc(next, file);
+            break;
+        }
+    }
+    if (size > 0) buffer[stored] = '\0';
+    if (stored == 0 || std::ferror(file)) return nullptr;
+    return buffer;
+}
+
+int ParseSettingsPath(const char *path, SettingsRule config_rule, SettingsRule debug_rule) {
+    FILE *file = OpenRegularFile(path, "r");
+    if (file == nullptr) return kSettingsNoFile;
+
+    std::memset(settings_entries, 0, sizeof settings_entries);
+    char section[kSettingsTextSize] = {};
+    char line[kLineBufferSize];
+    int count = 0;
+    // A read error ends the reading as the end of the file does.
+    while (ReadSettingsLine(line, sizeof line, file) != nullptr) {
+        if (!ReadLineIntoTable(line, section, count)) break;
+    }
+    std::fclose(file);
+    return ApplyEntries(count, config_rule, debug_rule);
+}
+
+bool LoadSettingsFile(const char *folder, const char *file_name, SettingsRule config_rule, SettingsRule debug_rule) {
+    char line[kSettingsTextSize * 2];
+    std::snprintf(line, sizeof line, "Parsing %s file", file_name);
+    LogAlways(line);
+    char path[kSettingsTextSize * 2];
+    const int length = std::snprintf(path, sizeof path, "%s%s", folder, file_name);
+    const int code = length > 0 && length < static_cast<int>(sizeof path)
+                         ? ParseSettingsPath(path, config_rule, debug_rule)
+                         : static_cast<int>(kSettingsNoFile);
+    switch (code) {
+    case kSettingsNoFile: std::snprintf(line, sizeof line, "No %s file found.", file_name); break;
+    case kSettingsBadSection: std::snprintf(line, sizeof line, "Parse Error in Section Name"); break;
+    case kSettingsBadConfigKey: std::snprintf(line, sizeof line, "Parse Error in Config data"); break;
+    case kSettingsBadDebugKey: std::snprintf(line, sizeof line, "Parse Error in Debug data"); break;
+    default: std::snprintf(line, sizeof line, "Parsing of %s file successful", file_name); break;
+    }
+    LogAlways(line);
+    return code == kSettingsApplied;
+}

@@ -1,0 +1,61 @@
+// The strict grammar of the settings files, shared by every module of the product: sections
+// CONFIG and DEBUG, "Key = Value" lines, comments with ";", reading stopped at the first invalid
+// section or key. Each module brings the rules for its own keys.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+inline constexpr int kSettingsTextSize = 256;
+
+struct SettingsEntry {
+    char section[kSettingsTextSize];
+    char key[kSettingsTextSize];
+    char value[kSettingsTextSize];
+};
+
+// Result codes of reading a settings file.
+enum SettingsParseResult : int {
+    kSettingsNoFile = 0,
+    kSettingsBadSection = 1,
+    kSettingsBadConfigKey = 2,
+    kSettingsBadDebugKey = 3,
+    kSettingsApplied = -1,
+};
+
+// Applies one entry of its section; 0 when applied, else the parse code of the entry.
+using SettingsRule = int (*)(const SettingsEntry &entry);
+
+// Reads the file at path and applies its CONFIG and DEBUG entries with the rules, up to the
+// first invalid section or key.
+int ParseSettingsPath(const char *path, SettingsRule config_rule, SettingsRule debug_rule);
+// ParseSettingsPath on folder (ending in a separator) and file_name, with the parsing line
+// and the outcome in the log; true when the whole file was applied.
+bool LoadSettingsFile(const char *folder, const char *file_name, SettingsRule config_rule, SettingsRule debug_rule);
+// One line of at most size - 1 characters with its end character; nullptr at the end of the
+// file (or a read error) before any character.
+char *ReadSettingsLine(char *buffer, int size, FILE *file);
+
+// The name followed by its complaint, written with LogAlways.
+void LogSettingsComplaint(const char *name, const char *complaint);
+// The entry's value as an integer (blanks first, text after the number ignored).
+int32_t SettingsInt(const SettingsEntry &entry);
+bool IsSettingsKey(const SettingsEntry &entry, const char *key);
+
+// The DEBUG rules, the same for every module: where its log lines go.
+template <typename Settings>
+int ApplyDebugSettingsEntry(const SettingsEntry &entry, Settings &settings) {
+    const int32_t value = SettingsInt(entry);
+    if (IsSettingsKey(entry, "LogFile")) {
+        settings.LogFile = value;
+    } else if (IsSettingsKey(entry, "DebugView")) {
+        settings.DebugView = value;
+    } else if (IsSettingsKey(entry, "DebugViewLevel")) {
+        settings.DebugViewLevel = value < 0 ? 0 : value;
+    } else if (IsSettingsKey(entry, "DebugLoggingLevel")) {
+        settings.DebugLoggingLevel = value < 0 ? 0 : value;
+    } else {
+        LogSettingsComplaint(entry.key, "is an invalid field");
+        return kSettingsBadDebugKey;
+    }
+    return 0;
+}
