@@ -21,6 +21,17 @@ FILE *OpenRegularFile(const char *path, const char *mode) {
     return std::fopen(path, mode);
 }
 
+bool PathExists(const char *path) {
+    if (path == nullptr || path[0] == '\0') return false;
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::path(path), error);
+}
+
+FILE *CreateNewFile(const char *path) {
+    if (path == nullptr || path[0] == '\0' || PathExists(path)) return nullptr;
+    return std::fopen(path, "wb");
+}
+
 namespace {
 
 bool MoveOver(const char *from, const char *to) {

@@ -10,6 +10,12 @@ bool IsRegularFile(const char *path);
 // is not a regular file, or a file that does not open.
 FILE *OpenRegularFile(const char *path, const char *mode);
 
+// True when a file, folder or anything else has that name.
+bool PathExists(const char *path);
+// Creates a file for binary writing; nullptr when anything already has that name or the
+// file cannot be created.
+FILE *CreateNewFile(const char *path);
+
 // Writes the parts in order to a temporary file beside path and moves it over path only once
 // every byte is written and the file is closed. False (and path untouched) otherwise.
 bool ReplaceFileContents(const char *path, std::span<const std::span<const std::byte>> parts);

@@ -8,6 +8,7 @@
 #include "config/log.h"
 #include "config/plugin_state.h"
 #include "playback/plane_access.h"
+#include "playback/user_datarefs.h"
 
 XPLMDataRef user_datarefs[kUserDatarefCount];
 DatarefBlock dataref_blocks[kMaxAircraft];
@@ -16,33 +17,6 @@ XPLMDataRef user_latitude = nullptr;
 XPLMDataRef user_longitude = nullptr;
 
 namespace {
-
-// Rows 0 to 16 fill block 0; roll is listed before heading, the block holds heading first.
-constexpr const char *kUserDatarefNames[kUserDatarefCount] = {
-    "sim/flightmodel/position/local_x",
-    "sim/flightmodel/position/local_y",
-    "sim/flightmodel/position/local_z",
-    "sim/flightmodel/position/theta",
-    "sim/flightmodel/position/phi",
-    "sim/flightmodel/position/psi",
-    "sim/aircraft/parts/acf_gear_deploy",
-    "sim/flightmodel/controls/flaprat",
-    "sim/flightmodel/controls/sbrkrat",
-    "sim/joystick/FC_ptch",
-    "sim/joystick/FC_roll",
-    "sim/joystick/FC_hdng",
-    "sim/cockpit/electrical/taxi_light_on",
-    "sim/cockpit/electrical/landing_lights_on",
-    "sim/cockpit/electrical/beacon_lights_on",
-    "sim/cockpit/electrical/nav_lights_on",
-    "sim/cockpit/electrical/strobe_lights_on",
-    "sim/time/zulu_time_sec",
-    "sim/operation/override/override_planepath",
-};
-constexpr int kRowPhi = 4;
-constexpr int kRowPsi = 5;
-constexpr int kRowZuluTime = 17;
-constexpr int kRowPlanePathOverride = 18;
 
 constexpr const char *kMultiplayerPatterns[kDatarefBlockSize] = {
     "sim/multiplayer/position/plane%d_x",

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "playback/user_datarefs.h"
+
 // Positions of a dataref block: one aircraft's values in a fixed order.
 enum DatarefPosition {
     kRefX = 0,
@@ -28,7 +30,6 @@ enum DatarefPosition {
 
 using DatarefBlock = std::array<XPLMDataRef, kDatarefBlockSize>;
 
-inline constexpr int kUserDatarefCount = 19;
 // Room in the plane-path override for the user and 19 multiplayer aircraft.
 inline constexpr int kMaxAircraft = 20;
 

@@ -1,20 +1,15 @@
 #!/usr/bin/env bash
-# The export and import tables of win.xpl: exactly the five entry points out; in, only the
-# SDK DLLs, OpenGL and Windows system DLLs (no MinGW runtime DLL may be needed beside it).
-# Every SDK function it imports must be exported by the stand-in DLL of that name, and
-# every function our SDK declarations hold must be in a definition file.
+# The export and import tables of both win.xpl modules, the plug-in's and the recorder's:
+# exactly the five entry points out; in, only the SDK DLLs, OpenGL and Windows system DLLs (no
+# MinGW runtime DLL may be needed beside it). Every SDK function a module imports must be
+# exported by the stand-in DLL of that name, and every function our SDK declarations hold
+# must be in a definition file.
 #   check_binary_tables.sh WINDOWS_BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1 source=$2
-module=$build/plugin/win.xpl
 objdump=$(command -v x86_64-w64-mingw32-objdump || command -v objdump)
 failures=0
 fail() { echo "FAIL $*"; failures=$((failures + 1)); }
-
-if [ ! -f "$module" ]; then
-  echo "FAIL $module does not exist: build it with  cmake --preset windows && cmake --build --preset windows"
-  exit 1
-fi
 
 # NAME lines of the export table.
 exports_of() { "$objdump" -p "$1" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' | sed -n 's/^\s*\[ *[0-9]*\] //p'; }
@@ -26,29 +21,45 @@ imports_of() {
     /^$/ { dll = "" }'
 }
 
-[[ "$("$objdump" -p "$module")" == *"file format pei-x86-64"* ]] || fail "win.xpl is not a 64-bit Windows DLL"
+check_module() {
+  local module=$1 label=$2
+  if [ ! -f "$module" ]; then
+    fail "$module does not exist: build it with  cmake --preset windows && cmake --build --preset windows"
+    return
+  fi
+  [[ "$("$objdump" -p "$module")" == *"file format pei-x86-64"* ]] || fail "$label is not a 64-bit Windows DLL"
 
-expected_exports=$'XPluginDisable\nXPluginEnable\nXPluginReceiveMessage\nXPluginStart\nXPluginStop'
-actual_exports=$(exports_of "$module" | sort)
-if [ "$actual_exports" != "$expected_exports" ]; then
-  fail "win.xpl exports: $(echo $actual_exports) (want the five entry points only)"
-fi
+  local expected_exports=$'XPluginDisable\nXPluginEnable\nXPluginReceiveMessage\nXPluginStart\nXPluginStop'
+  local actual_exports
+  actual_exports=$(exports_of "$module" | sort)
+  if [ "$actual_exports" != "$expected_exports" ]; then
+    fail "$label exports: $(echo $actual_exports) (want the five entry points only)"
+  fi
 
-imports=$(imports_of "$module")
-# Windows system DLLs, named as MinGW's import libraries name them.
-allowed='^(XPLM_64|XPWidgets_64|OPENGL32|KERNEL32|msvcrt|USER32|GDI32|ADVAPI32|SHELL32|ole32|ucrtbase|api-ms-win-[a-z0-9-]+)\.dll$'
-for dll in $("$objdump" -p "$module" | sed -n 's/^\tDLL Name: //p'); do
-  [[ "$dll" =~ $allowed ]] || fail "win.xpl imports $dll"
-done
-[ -n "$(grep '^XPLM_64.dll ' <<<"$imports")" ] || fail "win.xpl imports nothing from XPLM_64.dll"
-
-for dll in XPLM_64 XPWidgets_64; do
-  provided=$(exports_of "$build/stand-in/$dll.dll" | sort)
-  [ -n "$provided" ] || fail "the stand-in $dll.dll is missing or exports nothing"
-  for function in $(sed -n "s/^$dll\.dll //p" <<<"$imports"); do
-    grep -qx "$function" <<<"$provided" || fail "win.xpl imports $function, which the stand-in $dll.dll does not export"
+  local imports
+  imports=$(imports_of "$module")
+  # Windows system DLLs, named as MinGW's import libraries name them.
+  local allowed='^(XPLM_64|XPWidgets_64|OPENGL32|KERNEL32|msvcrt|USER32|GDI32|ADVAPI32|SHELL32|ole32|ucrtbase|api-ms-win-[a-z0-9-]+)\.dll$'
+  for dll in $("$objdump" -p "$module" | sed -n 's/^\tDLL Name: //p'); do
+    [[ "$dll" =~ $allowed ]] || fail "$label imports $dll"
   done
-done
+  [ -n "$(grep '^XPLM_64.dll ' <<<"$imports")" ] || fail "$label imports nothing from XPLM_64.dll"
+
+  for dll in XPLM_64 XPWidgets_64; do
+    local provided
+    provided=$(exports_of "$build/stand-in/$dll.dll" | sort)
+    [ -n "$provided" ] || fail "the stand-in $dll.dll is missing or exports nothing"
+    for function in $(sed -n "s/^$dll\.dll //p" <<<"$imports"); do
+      grep -qx "$function" <<<"$provided" || fail "$label imports $function, which the stand-in $dll.dll does not export"
+    done
+  done
+  [ "$failures" -eq 0 ] &&
+    echo "$label exports the five entry points, imports $(grep -c . <<<"$imports") functions from allowed DLLs only"
+  return 0
+}
+
+check_module "$build/plugin/win.xpl" "win.xpl"
+check_module "$build/recorder/win.xpl" "the recorder's win.xpl"
 
 listed=$(sed -n 's/^    \(XP[A-Za-z0-9_]*\)$/\1/p' "$source/windows/XPLM_64.def" "$source/windows/XPWidgets_64.def")
 declared=$(grep -hzoE '(XPLM_API|WIDGET_API)[^;{#]*\(' "$source"/sdk/*.h | tr '\0' '\n' |
@@ -57,7 +68,4 @@ for function in $declared; do
   grep -qx "$function" <<<"$listed" || fail "$function is declared in sdk/ but in no definition file of windows/"
 done
 
-if [ "$failures" -eq 0 ]; then
-  echo "win.xpl exports the five entry points, imports $(grep -c . <<<"$imports") functions from allowed DLLs only"
-fi
 exit $((failures > 0))

@@ -1,0 +1,36 @@
+#include "shell/callbacks.h"
+
+#include <XPLMDisplay.h>
+#include <XPLMProcessing.h>
+
+#include "shell/guard.h"
+#include "shell/status_line.h"
+#include "writer/recording_session.h"
+
+namespace {
+
+constexpr float kEveryFrame = -1.0f;
+
+float RecordingLoop(float, float, int, void *) {
+    Guarded("flight loop", [] { SampleWhenDue(); });
+    return recording ? kEveryFrame : 0.0f;
+}
+
+int StatusLine(XPLMDrawingPhase phase, int is_before, void *reference) {
+    Guarded("status line", [&] { DrawStatusLine(phase, is_before, reference); });
+    return 1;
+}
+
+}  // namespace
+
+void RegisterCallbacks() {
+    XPLMRegisterFlightLoopCallback(RecordingLoop, 0.0f, nullptr);
+    XPLMRegisterDrawCallback(StatusLine, xplm_Phase_Window, 0, nullptr);
+}
+
+void UnregisterCallbacks() {
+    XPLMUnregisterDrawCallback(StatusLine, xplm_Phase_Window, 0, nullptr);
+    XPLMUnregisterFlightLoopCallback(RecordingLoop, nullptr);
+}
+
+void ArmRecordingLoop() { XPLMSetFlightLoopCallbackInterval(RecordingLoop, kEveryFrame, 1, nullptr); }

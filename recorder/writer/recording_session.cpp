@@ -1,0 +1,180 @@
+#include "writer/recording_session.h"
+
+#include <XPLMProcessing.h>
+
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "config/log.h"
+#include "config/recorder_settings.h"
+#include "sampling/aircraft_map.h"
+#include "sampling/own_aircraft.h"
+#include "sampling/traffic.h"
+#include "shell/folders.h"
+#include "writer/recorded_set.h"
+#include "writer/recording_names.h"
+#include "writer/track_writer.h"
+
+bool recording = false;
+bool record_traffic = false;
+
+namespace {
+
+// A target's track lasts for as long as the target is seen.
+struct TrafficTrack {
+    TrackWriter writer;
+    bool seen = false;
+};
+
+struct Session {
+    std::string folder;  // Volantra's
+    std::string stem;    // REC_<airport>_<time>
+    float rate = 10.0f;
+    bool started = false;  // the first sample is taken
+    double start_time = 0;
+    double next_sample = 0;
+    bool traffic_recorded = false;
+    TrackWriter own;
+    std::map<int32_t, std::unique_ptr<TrafficTrack>> traffic;  // by mode S address
+    std::vector<RecordedTrack> finished;
+    std::vector<TrafficSample> samples;
+};
+
+std::unique_ptr<Session> session;
+std::string message;
+double message_time = 0;
+
+double Now() { return XPLMGetElapsedTime(); }
+
+std::string FileName(const std::string &path) { return path.substr(path.find_last_of("/\\:") + 1); }
+
+void Report(const std::string &text) {
+    message = text;
+    message_time = Now();
+    LogAtLevel(text.c_str(), 1);
+}
+
+void Finish(TrackWriter &writer) {
+    if (writer.path().empty()) return;
+    session->finished.push_back({FileName(writer.path()), writer.records()});
+    writer.Close();
+}
+
+const char *TrafficModel(const TrafficSample &sample) {
+    if (const char *mapped = MappedAircraftPath(sample.icao_type)) return mapped;
+    if (recorder_settings.TrafficAircraftPath[0] != '\0') return recorder_settings.TrafficAircraftPath;
+    static char own[kAircraftPathSize];
+    OwnAircraftPath(own);
+    return own;
+}
+
+// False when a track could not be written: the recording stops.
+bool RecordTraffic(float elapsed) {
+    SampleTraffic(elapsed, recorder_settings.TrafficRadiusNm, session->samples);
+    for (auto &[id, track] : session->traffic) track->seen = false;
+    for (const TrafficSample &sample : session->samples) {
+        std::unique_ptr<TrafficTrack> &track = session->traffic[sample.mode_s];
+        if (!track) {
+            track = std::make_unique<TrafficTrack>();
+            const std::string stem = session->stem + "_" + TargetName(sample.flight_id, kTcasTextSize, sample.mode_s);
+            const std::string path = FreePath(session->folder, stem, ".vld");
+            if (!track->writer.Open(path, RecordingHeader(session->rate, TrafficModel(sample)))) {
+                Report("Recording stopped: cannot create " + FileName(path));
+                return false;
+            }
+            session->traffic_recorded = true;
+        }
+        track->seen = true;
+        if (!track->writer.Append(sample.record)) {
+            Report("Recording stopped: cannot write " + FileName(track->writer.path()));
+            return false;
+        }
+    }
+    // Out of sight ends a target's track; seen again, it starts a new one.
+    for (auto it = session->traffic.begin(); it != session->traffic.end();) {
+        if (it->second->seen) {
+            ++it;
+            continue;
+        }
+        Finish(it->second->writer);
+        it = session->traffic.erase(it);
+    }
+    return true;
+}
+
+void TakeSample(float elapsed) {
+    if (!session->own.Append(SampleOwnAircraft(elapsed))) {
+        Report("Recording stopped: cannot write " + FileName(session->own.path()));
+        StopRecording();
+        return;
+    }
+    if (record_traffic && !RecordTraffic(elapsed)) StopRecording();
+}
+
+}  // namespace
+
+bool StartRecording() {
+    if (recording) return true;
+    auto next = std::make_unique<Session>();
+    char folder[kFolderPathSize];
+    FindVolantraFolder(folder, sizeof folder);
+    next->folder = folder;
+    const FrameRecord here = SampleOwnAircraft(0.0f);
+    next->stem = RecordingStem(NearestAirportId(here.latitude, here.longitude), std::time(nullptr));
+    next->rate = static_cast<float>(recorder_settings.RecordRate);
+    char aircraft[kAircraftPathSize];
+    if (!OwnAircraftPath(aircraft)) LogAtLevel("The user's aircraft lies outside the simulator folder", 1);
+    const std::string path = FreePath(next->folder, next->stem, ".vld");
+    if (!next->own.Open(path, RecordingHeader(next->rate, aircraft))) {
+        Report("Cannot record: cannot create " + path);
+        return false;
+    }
+    session = std::move(next);
+    recording = true;
+    message.clear();
+    char line[kLogMessageMax + 1];
+    std::snprintf(line, sizeof line, "Recording started :: %s", FileName(path).c_str());
+    LogAtLevel(line, 2);
+    return true;
+}
+
+void StopRecording() {
+    if (!recording) return;
+    recording = false;
+    Finish(session->own);
+    for (auto &[id, track] : session->traffic) Finish(track->writer);
+    session->traffic.clear();
+    char line[kLogMessageMax + 1];
+    std::snprintf(line, sizeof line, "Recording stopped :: %d tracks", static_cast<int>(session->finished.size()));
+    LogAtLevel(line, 2);
+    if (session->traffic_recorded) {
+        const std::string path = FreePath(session->folder, session->stem, ".vls");
+        if (!WriteRecordedSet(path, session->finished)) Report("Cannot write the set " + FileName(path));
+    }
+    session.reset();
+}
+
+void SampleWhenDue() {
+    if (!recording) return;
+    const double now = Now();
+    if (!session->started) {
+        session->started = true;
+        session->start_time = now;
+    }
+    const double elapsed = now - session->start_time;
+    // Due within a thousandth of a second: sim time comes in whole frames.
+    if (elapsed + 1e-3 >= session->next_sample) {
+        const double period = 1.0 / session->rate;
+        while (session->next_sample <= elapsed + 1e-3) session->next_sample += period;
+        TakeSample(static_cast<float>(elapsed));
+    }
+}
+
+double RecordingSeconds() { return recording && session->started ? Now() - session->start_time : 0.0; }
+
+const std::string &RecorderMessage() { return message; }
+
+double RecorderMessageTime() { return message_time; }
