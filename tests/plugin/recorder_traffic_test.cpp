@@ -1,0 +1,199 @@
+// The traffic around the user recorded from the TCAS arrays while Volantra plays a set of
+// three tracks: each target into its own track, replayed alone on its original's path, and
+// the written set loads in Volantra and plays them all.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "recorder_scenario.h"
+
+namespace {
+
+using namespace recorder_scenario;
+
+constexpr int kOriginalRecords = 400;
+
+// Three different circuits around the airport, every field moving.
+std::vector<FrameRecord> Circuit(int n) {
+    std::vector<FrameRecord> records;
+    for (int k = 0; k < kOriginalRecords; ++k) {
+        const double angle = n * 2.0 + k * 0.012;
+        FrameRecord r{};
+        r.latitude = 37.60 + 0.01 * n + 0.004 * std::sin(angle);
+        r.longitude = -122.39 + 0.005 * std::cos(angle);
+        r.altitude = 3.28 * (150.0 + 60.0 * n + 0.3 * k);
+        r.local_x = r.local_y = r.local_z = 0;  // a version 3 track plays from its world position
+        r.heading = static_cast<float>(std::fmod(angle * 57.3 + 90.0, 360.0));
+        r.pitch = static_cast<float>(2.0 * std::sin(k * 0.05));
+        r.roll = static_cast<float>(-15.0 + 5.0 * n);
+        for (float &gear : r.landing_gear) gear = static_cast<float>(k % 50) / 50.0f;
+        r.flaps = static_cast<float>(k % 30) / 30.0f;
+        r.speedbrake = static_cast<float>(k % 7) / 7.0f;
+        r.taxi_lights = k & 1;
+        r.landing_lights = (k >> 1) & 1;
+        r.beacon_lights = (k >> 2) & 1;
+        r.nav_lights = (k >> 3) & 1;
+        r.strobe_lights = (k >> 4) & 1;
+        r.elapsed_time = 0.04f * k;
+        records.push_back(r);
+    }
+    return records;
+}
+
+// The fields a target shows and the recorder keeps, equal to those of the original's record.
+void ExpectShownFields(const FrameRecord &recorded, const FrameRecord &original) {
+    EXPECT_EQ(recorded.heading, original.heading);
+    EXPECT_EQ(recorded.pitch, original.pitch);
+    EXPECT_EQ(recorded.roll, original.roll);
+    for (float gear : recorded.landing_gear) EXPECT_EQ(gear, original.landing_gear[0]);
+    EXPECT_EQ(recorded.flaps, original.flaps);
+    EXPECT_EQ(recorded.speedbrake, original.speedbrake);
+    EXPECT_EQ(recorded.taxi_lights, original.taxi_lights);
+    EXPECT_EQ(recorded.landing_lights, original.landing_lights);
+    EXPECT_EQ(recorded.beacon_lights, original.beacon_lights);
+    EXPECT_EQ(recorded.nav_lights, original.nav_lights);
+    EXPECT_EQ(recorded.strobe_lights, original.strobe_lights);
+}
+
+class TrafficRecording : public RecorderScenario {
+protected:
+    void SetUp() override {
+        for (int n = 1; n <= 3; ++n) originals_.push_back(Circuit(n));
+        // The model says what type it is; the aircraft map gives recorded traffic of that type this model.
+        std::ofstream(fs::path(root_.path()) / kAircraftPath) << "I\n1100 Version\nACF\nP acf/_ICAO GLID\n";
+        WriteOriginals(root_);
+        fs::create_directories(recorderFolder());
+        std::ofstream(recorderFolder() / "aircraft_map.txt") << "; type model\nGLID Aircraft/Test/Glider.acf\n";
+    }
+
+    void WriteOriginals(const SimulatorRoot &root) const {
+        SetEntry entries[kSetEntryCount] = {};
+        for (int n = 1; n <= 3; ++n) {
+            const std::string name = "circuit" + std::to_string(n) + ".vld";
+            WriteTrackFile(root.pluginFolder() / name, 3, originals_[n - 1]);
+            SetEntry &e = entries[n];
+            e.in_use = e.loaded = e.loop = 1;
+            std::snprintf(e.track_name, sizeof e.track_name, "%s", name.c_str());
+            e.offset = e.mark_in = 1;
+            e.mark_out = kOriginalRecords - 1;
+        }
+        std::ofstream(root.pluginFolder() / "circuits.vls", std::ios::binary)
+            .write(reinterpret_cast<const char *>(entries), sizeof entries);
+    }
+
+    // Volantra plays the circuits while the recorder records ten seconds of the traffic.
+    void RecordTheCircuits() {
+        StartBoth("[CONFIG]\nRecordRate = 10\n[DEBUG]\nLogFile = 1\n", 4);
+        ASSERT_TRUE(Pick("Run"));
+        LoadFirstSet();
+        Click(kForwardButton);
+        sim().runSeconds(1.5);  // the clock's next tick, up to a second away, puts them in place
+        ASSERT_TRUE(PickRecorder("Record Traffic Too"));
+        EXPECT_EQ(xpsim::menus::items({"Plugins", "Volantra Recorder"}).at(1).check, xplm_Menu_Checked);
+        ASSERT_TRUE(PickRecorder("Start Recording"));
+        sim().runSeconds(10.0);
+        ASSERT_TRUE(PickRecorder("Stop Recording"));
+        const auto names = Recordings(".vld");
+        ASSERT_EQ(names.size(), 4u) << "the user's track and one a target";
+        own_ = names[0];
+        stem_ = own_.substr(0, own_.size() - 4);
+    }
+
+    std::string TargetTrack(int n) const { return stem_ + "_A0000" + std::to_string(n) + ".vld"; }
+
+    // A fresh root holding the files, with Volantra alone.
+    void StartVolantraWith(SimulatorRoot &root, const std::vector<std::string> &names) {
+        sim_.reset();
+        for (const std::string &name : names) fs::copy_file(root_.pluginFolder() / name, root.pluginFolder() / name);
+        fs::create_directories(fs::path(root.path()) / "Aircraft/Default");
+        std::ofstream(fs::path(root.path()) / kUserModel) << "model\n";
+        fs::create_directories(root.pluginFolder() / "64");
+        fs::copy_file(fs::path(VOLANTRA_TEST_BINARY_DIR) / "plugin/lin.xpl", root.pluginFolder() / "64/lin.xpl");
+        xpsim::HostConfig config;
+        config.root = root.path();
+        sim_ = std::make_unique<xpsim::Simulator>(config, false);
+    }
+
+    std::vector<std::vector<FrameRecord>> originals_;
+    std::string own_, stem_;
+};
+
+TEST_F(TrafficRecording, EachTargetsTrackFollowsItsOriginalAndReplaysAloneOnItsPath) {
+    RecordTheCircuits();
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(TargetTrack(n));
+        const TrackData track = ReadRecording(TargetTrack(n));
+        EXPECT_EQ(track.header.file_version, 3);
+        EXPECT_EQ(track.header.file_type, 1);
+        EXPECT_EQ(track.header.recorded_fps, 10.0f);
+        EXPECT_STREQ(track.header.aircraft_path, kAircraftPath) << "from the aircraft map";
+        EXPECT_NEAR(static_cast<double>(track.records.size()), 100.0, 1.0);
+        const std::vector<LocalPoint> original = WorldPath(originals_[n - 1]);
+        const std::vector<LocalPoint> recorded = WorldPath(track.records);
+        for (size_t k = 0; k < recorded.size(); ++k) {
+            SCOPED_TRACE(::testing::Message() << "record " << k);
+            // The original record shown then: the nearest of the path.
+            size_t nearest = 0;
+            for (size_t i = 1; i < original.size(); ++i)
+                if (Distance(recorded[k], original[i]) < Distance(recorded[k], original[nearest])) nearest = i;
+            EXPECT_LT(Distance(recorded[k], original[nearest]), 1.0);
+            ExpectShownFields(track.records[k], originals_[n - 1][nearest]);
+        }
+    }
+
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(TargetTrack(n));
+        SimulatorRoot alone;
+        StartVolantraWith(alone, {TargetTrack(n)});
+        PlayFirstTrack();
+        const std::vector<LocalPoint> original = WorldPath(originals_[n - 1]);
+        const std::vector<LocalPoint> replay = TraceAircraft(1, 7.0);
+        double farthest = 0;
+        for (const LocalPoint &p : replay) farthest = std::max(farthest, DistanceToPath(p, original));
+        EXPECT_LT(farthest, 1.0);
+        EXPECT_GT(Distance(replay.front(), replay.back()), 100.0) << "the replay moved";
+    }
+}
+
+TEST_F(TrafficRecording, TheWrittenSetLoadsInVolantraAndPlaysAllThree) {
+    RecordTheCircuits();
+    const auto sets = Recordings(".vls");
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0], stem_ + ".vls");
+    SetEntry entries[kSetEntryCount] = {};
+    std::ifstream(root_.pluginFolder() / sets[0], std::ios::binary)
+        .read(reinterpret_cast<char *>(entries), sizeof entries);
+    std::vector<std::string> in_set;
+    for (int s = 1; s < kSetEntryCount; ++s) {
+        if (!entries[s].in_use) continue;
+        in_set.push_back(entries[s].track_name);
+        EXPECT_EQ(entries[s].loop, 1);
+        EXPECT_EQ(entries[s].mark_in, 1);
+        EXPECT_EQ(entries[s].mark_out, static_cast<int>(ReadRecording(entries[s].track_name).records.size()) - 1);
+    }
+    std::sort(in_set.begin(), in_set.end());
+    EXPECT_EQ(in_set, (std::vector<std::string>{own_, TargetTrack(1), TargetTrack(2), TargetTrack(3)}));
+
+    SimulatorRoot replay;
+    StartVolantraWith(replay, {sets[0], own_, TargetTrack(1), TargetTrack(2), TargetTrack(3)});
+    std::ofstream(fs::path(replay.path()) / kAircraftPath) << "model\n";
+    ASSERT_TRUE(Pick("Run"));
+    LoadFirstSet();
+    Click(kForwardButton);
+    sim().runSeconds(1.5);
+    for (int s = 1; s < kSetEntryCount; ++s) {
+        const std::string name = entries[s].track_name;
+        if (name == own_ || !entries[s].in_use) continue;
+        SCOPED_TRACE(name);
+        const int n = name[name.size() - 5] - '0';
+        const std::vector<LocalPoint> original = WorldPath(originals_[n - 1]);
+        const std::vector<LocalPoint> played = TraceAircraft(s, 1.0);
+        EXPECT_GT(Distance(played.front(), played.back()), 10.0) << "slot " << s << " plays";
+        for (const LocalPoint &p : played) EXPECT_LT(DistanceToPath(p, original), 1.0);
+    }
+}
+
+}  // namespace
