@@ -3,6 +3,7 @@
 #include <XPLMDisplay.h>
 #include <XPLMProcessing.h>
 
+#include "shell/controls.h"
 #include "shell/guard.h"
 #include "shell/status_line.h"
 #include "writer/recording_session.h"
@@ -12,7 +13,11 @@ namespace {
 constexpr float kEveryFrame = -1.0f;
 
 float RecordingLoop(float, float, int, void *) {
-    Guarded("flight loop", [] { SampleWhenDue(); });
+    Guarded("flight loop", [] {
+        SampleWhenDue();
+        // A failed write ends the recording here: the menu tells.
+        if (!recording) RefreshMenu();
+    });
     return recording ? kEveryFrame : 0.0f;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "shell/controls.h"
 #include "writer/recording_session.h"
 
 void ReportUnexpectedFailure(const char *where, const char *what) {
@@ -10,6 +11,7 @@ void ReportUnexpectedFailure(const char *where, const char *what) {
     LogAlways(line);
     try {
         StopRecording();
+        RefreshMenu();
     } catch (...) {
         // Nothing more can be saved.
     }

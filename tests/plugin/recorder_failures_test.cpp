@@ -1,0 +1,89 @@
+// A recording survives what ends it unplanned: the simulator killed in the middle, a disk
+// that fills up, a disabled plug-in.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "file_test_support.h"
+#include "recorder_scenario.h"
+
+namespace {
+
+using namespace recorder_scenario;
+
+class RecorderFailures : public RecorderScenario {
+protected:
+    void ExpectWholeRecordsOneAPeriod(const TrackData &track, double period) const {
+        for (size_t k = 0; k < track.records.size(); ++k) {
+            EXPECT_NEAR(track.records[k].elapsed_time, k * period, 1.0 / 60 + 1e-4) << "record " << k;
+            EXPECT_NEAR(track.records[k].latitude, 37.6188, 0.01) << "record " << k;
+        }
+    }
+};
+
+TEST_F(RecorderFailures, KilledSimulatorLeavesAValidTrackOfEveryWholeRecordSampled) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // The simulator's process, killed two and a half seconds into the recording.
+        StartBoth("[CONFIG]\nRecordRate = 10\n");
+        sim().runSeconds(0.5);
+        sim().runCommand("volantra/recorder/start");
+        sim().flyTo(37.64, -122.35, 500.0, 10.0);
+        sim().runSeconds(2.5);
+        raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    const auto names = Recordings(".vld");
+    ASSERT_EQ(names.size(), 1u);
+    const TrackData track = ReadRecording(names[0]);
+    EXPECT_EQ(track.header.file_version, 3);
+    // 150 frames of recording: samples at 0, 0.1, ... 2.4 seconds.
+    EXPECT_EQ(track.records.size(), 25u);
+    EXPECT_EQ(fs::file_size(root_.pluginFolder() / names[0]), 280u + 25u * 144u) << "no piece of a record";
+    ExpectWholeRecordsOneAPeriod(track, 0.1);
+}
+
+TEST_F(RecorderFailures, FullDiskStopsTheRecordingWithAMessageAndKeepsWhatWasWritten) {
+    StartBoth("[CONFIG]\nRecordRate = 20\n[DEBUG]\nLogFile = 1\n");
+    ASSERT_TRUE(PickRecorder("Start Recording"));
+    sim().runSeconds(0.5);
+    const auto names = Recordings(".vld");
+    ASSERT_EQ(names.size(), 1u);
+    const uintmax_t written = fs::file_size(root_.pluginFolder() / names[0]);
+    {
+        // Room for three more records and a piece of the fourth.
+        file_test_support::FileSizeLimit limit(written + 3 * 144 + 50);
+        sim().runSeconds(1.0);
+    }
+    EXPECT_EQ(RecorderMenu().at(0), "Start Recording") << "the recording stopped";
+    EXPECT_NE(RecorderLog().find("Recording stopped: cannot write " + names[0]), std::string::npos) << RecorderLog();
+    const TrackData track = ReadRecording(names[0]);
+    EXPECT_EQ(track.records.size(), (written - 280) / 144 + 3);
+    ExpectWholeRecordsOneAPeriod(track, 0.05);
+
+    sim().runSeconds(1.0);
+    EXPECT_EQ(ReadRecording(names[0]).records.size(), track.records.size()) << "nothing written after the stop";
+}
+
+TEST_F(RecorderFailures, DisablingThePlugInEndsTheRecordingAndKeepsIt) {
+    StartBoth("");
+    ASSERT_TRUE(sim().runCommand("volantra/recorder/toggle"));
+    sim().runSeconds(1.0);
+    sim().stop();
+    const auto names = Recordings(".vld");
+    ASSERT_EQ(names.size(), 1u);
+    const TrackData track = ReadRecording(names[0]);
+    EXPECT_NEAR(static_cast<double>(track.records.size()), 10.0, 1.0);
+    ExpectWholeRecordsOneAPeriod(track, 0.1);
+}
+
+}  // namespace
