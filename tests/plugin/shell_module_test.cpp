@@ -1,4 +1,5 @@
-// The built module as the simulator loads it: what it exports and what it needs.
+// The built modules, the plug-in's and the recorder's, as the simulator loads them: what they
+// export and what they need.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,8 +8,6 @@
 #include <string>
 
 namespace {
-
-const std::string kModule = std::string(VOLANTRA_TEST_BINARY_DIR) + "/plugin/lin.xpl";
 
 std::string RunCommand(const std::string &command) {
     std::string output;
@@ -20,7 +19,12 @@ std::string RunCommand(const std::string &command) {
     return output;
 }
 
-TEST(ShellModuleTest, ExportsExactlyTheFiveEntryPoints) {
+class ShellModuleTest : public ::testing::TestWithParam<const char *> {
+protected:
+    const std::string kModule = std::string(VOLANTRA_TEST_BINARY_DIR) + "/" + GetParam();
+};
+
+TEST_P(ShellModuleTest, ExportsExactlyTheFiveEntryPoints) {
     std::istringstream lines(RunCommand("nm -D --defined-only '" + kModule + "'"));
     std::set<std::string> exported;
     for (std::string line; std::getline(lines, line);) {
@@ -32,7 +36,7 @@ TEST(ShellModuleTest, ExportsExactlyTheFiveEntryPoints) {
     EXPECT_EQ(exported, entry_points);
 }
 
-TEST(ShellModuleTest, NeedsNoSimulatorLibrary) {
+TEST_P(ShellModuleTest, NeedsNoSimulatorLibrary) {
     std::istringstream lines(RunCommand("readelf -d '" + kModule + "'"));
     int needed = 0;
     for (std::string line; std::getline(lines, line);) {
@@ -45,11 +49,13 @@ TEST(ShellModuleTest, NeedsNoSimulatorLibrary) {
     EXPECT_GT(needed, 0);  // the C library at least: the listing was read
 }
 
-TEST(ShellModuleTest, LeavesTheSdkFunctionsForTheSimulatorToProvide) {
+TEST_P(ShellModuleTest, LeavesTheSdkFunctionsForTheSimulatorToProvide) {
     const std::string undefined = RunCommand("nm -D --undefined-only '" + kModule + "'");
-    for (const char *function : {"XPLMFindDataRef", "XPLMRegisterFlightLoopCallback", "XPLMSetDatavf"}) {
+    for (const char *function : {"XPLMFindDataRef", "XPLMRegisterFlightLoopCallback", "XPLMGetDatavf"}) {
         EXPECT_NE(undefined.find(function), std::string::npos) << function;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Modules, ShellModuleTest, ::testing::Values("plugin/lin.xpl", "recorder/lin.xpl"));
 
 }  // namespace

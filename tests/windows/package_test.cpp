@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "config/settings.h"
+#include "driver/simulator.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ protected:
         plugins_ = work_ / "Resources" / "plugins";
         fs::create_directories(plugins_);
         const std::string make = "bash '" VOLANTRA_SOURCE_DIR "/packaging/make_package.sh' '" LIN_XPL "' '" WIN_XPL
-                                 "' '" LIN_VLD "' '" WIN_VLD "' '" + zip.string() + "' >/dev/null";
+                                 "' '" LIN_VLD "' '" WIN_VLD "' '" RECORDER_LIN_XPL "' '" RECORDER_WIN_XPL "' '" +
+                                 zip.string() + "' >/dev/null";
         made_ = std::system(make.c_str()) == 0 &&
                 std::system(("unzip -q '" + zip.string() + "' -d '" + plugins_.string() + "'").c_str()) == 0;
     }
@@ -86,10 +88,19 @@ TEST_F(PackageTest, UnpacksIntoOnePluginFolderWithBothModulesInThe64BitLayout) {
     std::set<std::string> files;
     for (const auto &entry : fs::recursive_directory_iterator(plugins_))
         if (entry.is_regular_file()) files.insert(fs::relative(entry.path(), plugins_).generic_string());
-    const std::set<std::string> expected = {"Volantra/64/lin.xpl",   "Volantra/64/win.xpl",
-                                            "Volantra/tools/vld",    "Volantra/tools/vld.exe",
-                                            "Volantra/Volantra.ini", "Volantra/VolantraGuide.txt"};
+    const std::set<std::string> expected = {"Volantra/64/lin.xpl",
+                                            "Volantra/64/win.xpl",
+                                            "Volantra/tools/vld",
+                                            "Volantra/tools/vld.exe",
+                                            "Volantra/Volantra.ini",
+                                            "Volantra/VolantraGuide.txt",
+                                            "VolantraRecorder/64/lin.xpl",
+                                            "VolantraRecorder/64/win.xpl",
+                                            "VolantraRecorder/VolantraRecorder.ini",
+                                            "VolantraRecorder/aircraft_map.txt"};
     EXPECT_EQ(files, expected);
+    EXPECT_EQ(ReadBytes(plugins_ / "VolantraRecorder/64/lin.xpl"), ReadBytes(RECORDER_LIN_XPL));
+    EXPECT_EQ(ReadBytes(plugins_ / "VolantraRecorder/64/win.xpl"), ReadBytes(RECORDER_WIN_XPL));
 
     const std::string lin = ReadBytes(folder() / "64" / "lin.xpl");
     const std::string win = ReadBytes(folder() / "64" / "win.xpl");
@@ -152,6 +163,24 @@ TEST_F(PackageTest, SampleSettingsParseCompletelyAndKeepEveryDefaultButReplayAtR
 
     EXPECT_EQ(ParseSettingsFile((folder().string() + "/").c_str()), kSettingsApplied);
     for (size_t i = 0; i < kKeys.size(); ++i) EXPECT_EQ(kKeys[i].value(), expected[i]) << kKeys[i].name;
+}
+
+// The unpacked recorder starts in the stand-in beside the plug-in, reads its sample settings
+// to the end and keeps its defaults.
+TEST_F(PackageTest, UnpackedRecorderReadsItsSampleSettingsAndKeepsTheDefaults) {
+    const fs::path recorder = plugins_ / "VolantraRecorder";
+    {
+        xpsim::HostConfig config;
+        config.root = work_.string() + "/";
+        xpsim::Simulator simulator(config, false);
+        ASSERT_EQ(simulator.plugins().size(), 2u);
+        EXPECT_EQ(simulator.plugins()[1].name, "Volantra Recorder");
+    }
+    const std::string log = ReadBytes(recorder / "VolantraRecorderLog.txt");
+    for (const char *line : {"Parsing of VolantraRecorder.ini file successful", "RecordRate = 10",
+                             "TrafficRadiusNm = 10.00", "TrafficAircraftPath = \n", "ShowStatusLine = 1",
+                             "DebugLogEnabled = 0", "DebugLoggingLevel = 2"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << " in\n" << log;
 }
 
 }  // namespace
