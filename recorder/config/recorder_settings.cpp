@@ -21,11 +21,7 @@ int ApplyConfigEntry(const SettingsEntry &entry) {
             recorder_settings.RecordRate = 1;
         } else if (rate > kMaxRecordRate) {
             recorder_settings.RecordRate = kMaxRecordRate;
-            char line[kSettingsTextSize];
-            std::snprintf(line, sizeof line, "Maximum setting for RecordRate is %d", kMaxRecordRate);
-            LogAlways(line);
-            std::snprintf(line, sizeof line, "RecordRate has been set to %d", kMaxRecordRate);
-            LogAlways(line);
+            LogSettingsMaximum(entry.key, kMaxRecordRate);
         } else {
             recorder_settings.RecordRate = rate;
         }
@@ -33,14 +29,11 @@ int ApplyConfigEntry(const SettingsEntry &entry) {
         const float radius = TextToFloat(entry.value);
         recorder_settings.TrafficRadiusNm = (radius <= 0.0f || !std::isfinite(radius)) ? kDefaultTrafficRadiusNm : radius;
     } else if (IsSettingsKey(entry, "TrafficAircraftPath")) {
-        const char *path = entry.value;
-        while (*path == ' ') ++path;
-        CopyBounded(recorder_settings.TrafficAircraftPath, path);
+        CopyBounded(recorder_settings.TrafficAircraftPath, SettingsText(entry));
     } else if (IsSettingsKey(entry, "ShowStatusLine")) {
         recorder_settings.ShowStatusLine = SettingsInt(entry);
     } else {
-        LogSettingsComplaint(entry.key, "is an invalid field");
-        return kSettingsBadConfigKey;
+        return RejectSettingsKey(entry, kSettingsBadConfigKey);
     }
     return 0;
 }

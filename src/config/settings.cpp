@@ -35,9 +35,7 @@ int ApplyConfigEntry(const SettingsEntry &entry) {
         // Not finite counts as 0, so the clock never answers 0, infinity or NaN by accident.
         settings.FrameRate = (rate == 0.0f || !std::isfinite(rate)) ? kDefaultFrameRate : rate;
     } else if (IsSettingsKey(entry, "DefaultSetFileName")) {
-        const char *name = value;
-        while (*name == ' ') ++name;
-        CopyBounded(settings.DefaultSetFileName, name);
+        CopyBounded(settings.DefaultSetFileName, SettingsText(entry));
     } else if (IsSettingsKey(entry, "UseLastLoadedSet")) {
         LogSettingsComplaint(entry.key, "is a deprecated field");
         LogAlways("Please remove it from the INI file");
@@ -47,12 +45,7 @@ int ApplyConfigEntry(const SettingsEntry &entry) {
             settings.FindAirportRange = 1.0f;
         } else if (range > kMaxFindAirportRange) {
             settings.FindAirportRange = kMaxFindAirportRange;
-            char line[kSettingsTextSize];
-            std::snprintf(line, sizeof line, "Maximum setting for FindAirportRange is %d", 5);
-            LogAlways(line);
-            std::snprintf(line, sizeof line, "FindAirportRange has been set to %d",
-                          static_cast<int>(settings.FindAirportRange));
-            LogAlways(line);
+            LogSettingsMaximum(entry.key, static_cast<int>(kMaxFindAirportRange));
         } else {
             settings.FindAirportRange = range;
         }
@@ -60,8 +53,7 @@ int ApplyConfigEntry(const SettingsEntry &entry) {
         const float seconds = TextToFloat(value);
         settings.FindAirportUpdateSeconds = (seconds <= 0.0f || !std::isfinite(seconds)) ? 60.0f : seconds;
     } else {
-        LogSettingsComplaint(entry.key, "is an invalid field");
-        return kSettingsBadConfigKey;
+        return RejectSettingsKey(entry, kSettingsBadConfigKey);
     }
     return 0;
 }

@@ -71,7 +71,26 @@ void LogSettingsComplaint(const char *name, const char *complaint) {
     LogAlways(line);
 }
 
+int RejectSettingsKey(const SettingsEntry &entry, int code) {
+    LogSettingsComplaint(entry.key, "is an invalid field");
+    return code;
+}
+
+void LogSettingsMaximum(const char *key, int maximum) {
+    char line[kSettingsTextSize * 2];
+    std::snprintf(line, sizeof line, "Maximum setting for %.255s is %d", key, maximum);
+    LogAlways(line);
+    std::snprintf(line, sizeof line, "%.255s has been set to %d", key, maximum);
+    LogAlways(line);
+}
+
 int32_t SettingsInt(const SettingsEntry &entry) { return TextToInt(entry.value); }
+
+const char *SettingsText(const SettingsEntry &entry) {
+    const char *text = entry.value;
+    while (*text == ' ') ++text;
+    return text;
+}
 
 bool IsSettingsKey(const SettingsEntry &entry, const char *key) { return std::strcmp(entry.key, key) == 0; }
 

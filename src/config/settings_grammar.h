@@ -37,8 +37,14 @@ char *ReadSettingsLine(char *buffer, int size, FILE *file);
 
 // The name followed by its complaint, written with LogAlways.
 void LogSettingsComplaint(const char *name, const char *complaint);
+// An unknown key of the section: logged; answers the section's parse code.
+int RejectSettingsKey(const SettingsEntry &entry, int code);
+// The two lines that tell a value above its maximum was cut to it.
+void LogSettingsMaximum(const char *key, int maximum);
 // The entry's value as an integer (blanks first, text after the number ignored).
 int32_t SettingsInt(const SettingsEntry &entry);
+// The entry's value after the blanks at its start.
+const char *SettingsText(const SettingsEntry &entry);
 bool IsSettingsKey(const SettingsEntry &entry, const char *key);
 
 // The DEBUG rules, the same for every module: where its log lines go.
@@ -54,8 +60,7 @@ int ApplyDebugSettingsEntry(const SettingsEntry &entry, Settings &settings) {
     } else if (IsSettingsKey(entry, "DebugLoggingLevel")) {
         settings.DebugLoggingLevel = value < 0 ? 0 : value;
     } else {
-        LogSettingsComplaint(entry.key, "is an invalid field");
-        return kSettingsBadDebugKey;
+        return RejectSettingsKey(entry, kSettingsBadDebugKey);
     }
     return 0;
 }

@@ -108,12 +108,7 @@ protected:
     // Loads the file of the dialog's first row into slot 1 and plays it forward, as a user does.
     void PlayFirstTrack() {
         ASSERT_TRUE(Pick("Run"));
-        Click(kLoadFileButton);
-        const auto list = WidgetIn("Load Volantra File", -1);
-        ASSERT_NE(list.id, nullptr) << "no file dialog";
-        sim().click(list.left + 30, list.top - 6);
-        ASSERT_TRUE(sim().clickCaption(" OK"));
-        sim().runSeconds(1.1);
+        LoadFirst(kLoadFileButton, "Load Volantra File");
         Click(kForwardButton);
     }
 

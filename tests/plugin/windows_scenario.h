@@ -70,15 +70,16 @@ protected:
             .write(reinterpret_cast<const char *>(entries), sizeof entries);
     }
 
-    // " Load Set", the first file of the list, " OK"; the next clock call closes the dialog.
-    void LoadFirstSet() {
-        Click(kLoadSetButton);
-        const auto list = WidgetIn("Load Set File", -1);
+    // The button, the first file of its dialog's list, " OK"; the next clock call closes the dialog.
+    void LoadFirst(ControlPanelWidget button, const std::string &dialog_title) {
+        Click(button);
+        const auto list = WidgetIn(dialog_title, -1);
         ASSERT_NE(list.id, nullptr) << "no file dialog";
         sim().click(list.left + 30, list.top - 6);
         ASSERT_TRUE(sim().clickCaption(" OK"));
         sim().runSeconds(1.5);
     }
+    void LoadFirstSet() { LoadFirst(kLoadSetButton, "Load Set File"); }
 
     // Opens the popup button's menu and picks the item, as the menu lays it out on screen.
     void ChooseItem(ControlPanelWidget popup, const char *item_list, int item) {
