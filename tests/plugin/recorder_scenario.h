@@ -58,13 +58,17 @@ class RecorderScenario : public WindowsScenario {
 protected:
     fs::path recorderFolder() const { return root_.pluginFolder().parent_path() / "VolantraRecorder"; }
 
-    // Both modules in their 64-bit layout, the recorder's settings, a user aircraft model and
-    // one airport.
-    void StartBoth(const std::string &recorder_settings, int total_aircraft = 20, bool rendering = false) {
+    // Both modules in their 64-bit layout (Volantra in the folder named, none when empty), the
+    // recorder's settings, a user aircraft model and one airport.
+    void StartBoth(const std::string &recorder_settings, int total_aircraft = 20, bool rendering = false,
+                   const std::string &volantra_folder = "Volantra") {
         const fs::path build = VOLANTRA_TEST_BINARY_DIR;
-        fs::create_directories(root_.pluginFolder() / "64");
+        if (!volantra_folder.empty()) {
+            const fs::path volantra = root_.pluginFolder().parent_path() / volantra_folder / "64";
+            fs::create_directories(volantra);
+            fs::copy_file(build / "plugin/lin.xpl", volantra / "lin.xpl", fs::copy_options::overwrite_existing);
+        }
         fs::create_directories(recorderFolder() / "64");
-        fs::copy_file(build / "plugin/lin.xpl", root_.pluginFolder() / "64/lin.xpl", fs::copy_options::overwrite_existing);
         fs::copy_file(build / "recorder/lin.xpl", recorderFolder() / "64/lin.xpl", fs::copy_options::overwrite_existing);
         std::ofstream(recorderFolder() / "VolantraRecorder.ini") << recorder_settings;
         fs::create_directories(fs::path(root_.path()) / "Aircraft/Default");
@@ -83,10 +87,10 @@ protected:
         return names;
     }
 
-    // The names in Volantra's folder that start with REC_ and end so, sorted.
-    std::vector<std::string> Recordings(const std::string &extension) const {
+    // The names in Volantra's folder (or another) that start with REC_ and end so, sorted.
+    std::vector<std::string> Recordings(const std::string &extension, const fs::path &folder = {}) const {
         std::vector<std::string> names;
-        for (const auto &entry : fs::directory_iterator(root_.pluginFolder())) {
+        for (const auto &entry : fs::directory_iterator(folder.empty() ? root_.pluginFolder() : folder)) {
             const std::string name = entry.path().filename().string();
             if (name.rfind("REC_", 0) == 0 && entry.path().extension() == extension) names.push_back(name);
         }
