@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Runs the Windows host program under Wine on a fresh simulator root holding the stand-in
-# DLLs and win.xpl. Exit 77 (a skip) only when Wine cannot start a Windows program at all.
+# DLLs, win.xpl and the recorder's win.xpl. Exit 77 (a skip) only when Wine cannot start a
+# Windows program at all.
 #   wine_load_test.sh WINDOWS_BUILD_DIR WINE_PREFIX
 set -euo pipefail
 build=$1
 export WINEPREFIX=$2 WINEDEBUG=-all
 host=$build/stand-in/volantra_load_host.exe
 
-for file in "$build/plugin/win.xpl" "$build/stand-in/XPLM_64.dll" "$build/stand-in/XPWidgets_64.dll" "$host"; do
+for file in "$build/plugin/win.xpl" "$build/recorder/win.xpl" "$build/stand-in/XPLM_64.dll" "$build/stand-in/XPWidgets_64.dll" "$host"; do
   if [ ! -f "$file" ]; then
     echo "FAIL $file does not exist: build it with  cmake --preset windows && cmake --build --preset windows"
     exit 1
@@ -34,8 +35,9 @@ fi
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 plugins=$root/Resources/plugins
-mkdir -p "$plugins/Volantra/64"
+mkdir -p "$plugins/Volantra/64" "$plugins/VolantraRecorder/64"
 cp "$build/stand-in/XPLM_64.dll" "$build/stand-in/XPWidgets_64.dll" "$plugins/"
 cp "$build/plugin/win.xpl" "$plugins/Volantra/64/"
+cp "$build/recorder/win.xpl" "$plugins/VolantraRecorder/64/"
 # Wine's drive Z: is the Unix root.
 "$wine" "$host" "Z:${root//\//\\}\\"

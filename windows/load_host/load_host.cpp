@@ -1,7 +1,8 @@
 // Loads win.xpl the way the simulator does on Windows: the SDK DLLs from Resources/plugins
 // first, then the module from Resources/plugins/Volantra/64/; calls start and enable, runs two
 // seconds of frames, then disable and stop. Checks what the module answered, what it wrote to
-// its log and what it sent to the debugger output.
+// its log and what it sent to the debugger output. Then the recorder's win.xpl from
+// Resources/plugins/VolantraRecorder/64/ records one second into Volantra's folder.
 //   volantra_load_host ROOT     ROOT ends in a separator; exit 0 when every check holds
 //   volantra_load_host --probe  exit 0 at once: tells whether Windows programs run at all
 #include <windows.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -140,6 +142,42 @@ bool writeSettings(const std::string &folder) {
     return static_cast<bool>(file);
 }
 
+// One second recorded at the default rate: ten whole records after the header.
+void runRecorder(const std::string &plugins, XPSimSetCallingPluginFunction setCallingPlugin,
+                 XPSimRunFramesFunction runFrames, XPSimRunCommandFunction runCommand) {
+    HMODULE module = load(plugins + "VolantraRecorder\\64\\win.xpl");
+    if (!module) return;
+    auto start = resolve<int (*)(char *, char *, char *)>(module, "XPluginStart");
+    auto enable = resolve<int (*)()>(module, "XPluginEnable");
+    auto disable = resolve<void (*)()>(module, "XPluginDisable");
+    auto stop = resolve<void (*)()>(module, "XPluginStop");
+    if (!start || !enable || !disable || !stop) return;
+    setCallingPlugin(2);
+    char name[kInfoBufferSize] = {}, signature[kInfoBufferSize] = {}, description[kInfoBufferSize] = {};
+    check(start(name, signature, description) == 1, "the recorder's XPluginStart answers 1");
+    check(std::strcmp(name, "Volantra Recorder") == 0, std::string("name \"") + name + "\"");
+    check(enable() == 1, "the recorder's XPluginEnable answers 1");
+    setCallingPlugin(-1);
+    check(runCommand("volantra/recorder/toggle"), "the command volantra/recorder/toggle exists");
+    runFrames(kFramesPerSecond);
+    runCommand("volantra/recorder/toggle");
+    setCallingPlugin(2);
+    disable();
+    stop();
+    setCallingPlugin(-1);
+    check(FreeLibrary(module) != 0, "unloads the recorder's win.xpl");
+
+    std::vector<std::filesystem::path> recordings;
+    for (const auto &entry : std::filesystem::directory_iterator(plugins + "Volantra"))
+        if (entry.path().filename().string().rfind("REC_", 0) == 0) recordings.push_back(entry.path());
+    check(recordings.size() == 1, "one recording in Volantra's folder");
+    if (recordings.size() == 1)
+        check(std::filesystem::file_size(recordings[0]) == 280 + 10 * 144,
+              "it holds the header and ten records: " + std::to_string(std::filesystem::file_size(recordings[0])));
+    const std::string log = readFile(plugins + "VolantraRecorder\\VolantraRecorderLog.txt");
+    check(log.rfind("Volantra Recorder v2.65\r\n", 0) == 0, "the recorder's log starts with its title line");
+}
+
 void run(const std::string &root) {
     const std::string plugins = root + "Resources\\plugins\\";
     const std::string folder = plugins + "Volantra\\";
@@ -151,7 +189,8 @@ void run(const std::string &root) {
     auto beginRun = resolve<XPSimBeginRunFunction>(xplm, kXPSimBeginRun);
     auto setCallingPlugin = resolve<XPSimSetCallingPluginFunction>(xplm, kXPSimSetCallingPlugin);
     auto runFrames = resolve<XPSimRunFramesFunction>(xplm, kXPSimRunFrames);
-    if (!beginRun || !setCallingPlugin || !runFrames) return;
+    auto runCommand = resolve<XPSimRunCommandFunction>(xplm, kXPSimRunCommand);
+    if (!beginRun || !setCallingPlugin || !runFrames || !runCommand) return;
     beginRun(root.c_str());
 
     HMODULE module = load(folder + "64\\win.xpl");
@@ -183,6 +222,7 @@ void run(const std::string &root) {
     check(FreeLibrary(module) != 0, "unloads win.xpl");
 
     checkLog(folder);
+    runRecorder(plugins, setCallingPlugin, runFrames, runCommand);
 }
 
 }  // namespace

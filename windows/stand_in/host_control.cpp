@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "host/commands.h"
 #include "host/host.h"
 #include "host/plugins.h"
 #include "host/processing.h"
@@ -31,4 +32,8 @@ extern "C" __declspec(dllexport) void XPSimRunFrames(int frames) {
         xpsim::processing::runFlightLoops();
         xpsim::render::drawFrame();
     }
+}
+
+extern "C" __declspec(dllexport) bool XPSimRunCommand(const char *name) {
+    return name != nullptr && xpsim::commands::invoke(name);
 }

@@ -1,5 +1,5 @@
 // What the load-test host asks of the stand-in besides the SDK: where the simulator root is,
-// which plug-in the calls that follow come from, and frames to run. Resolved by name from
+// which plug-in the calls that follow come from, frames to run and commands to trigger. Resolved by name from
 // XPLM_64.dll.
 #pragma once
 
@@ -10,6 +10,10 @@ using XPSimSetCallingPluginFunction = void (*)(int id);
 // Runs that many frames of the fixed-step clock: flight loops, then the drawing callbacks.
 using XPSimRunFramesFunction = void (*)(int frames);
 
+// Triggers a command as a bound key does; false when no plug-in created it.
+using XPSimRunCommandFunction = bool (*)(const char *name);
+
 inline constexpr const char *kXPSimBeginRun = "XPSimBeginRun";
 inline constexpr const char *kXPSimSetCallingPlugin = "XPSimSetCallingPlugin";
 inline constexpr const char *kXPSimRunFrames = "XPSimRunFrames";
+inline constexpr const char *kXPSimRunCommand = "XPSimRunCommand";
