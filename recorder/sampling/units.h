@@ -2,8 +2,6 @@
 #pragma once
 #include <cstddef>
 
-// Track files store altitude as metres times this factor.
-inline constexpr double kFeetPerMetre = 3.28;
 inline constexpr double kMetresPerNauticalMile = 1852.0;
 // What the SDK's path answers fill.
 inline constexpr size_t kFolderBufferSize = 512;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "recorder_scenario.h"
-#include "shell/user_datarefs.h"
+#include "playback/user_datarefs.h"
 
 namespace {
 

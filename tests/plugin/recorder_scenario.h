@@ -48,7 +48,7 @@ inline std::vector<LocalPoint> WorldPath(const std::vector<FrameRecord> &records
     std::vector<LocalPoint> path;
     for (const FrameRecord &r : records) {
         LocalPoint p;
-        XPLMWorldToLocal(r.latitude, r.longitude, r.altitude / 3.28, &p.x, &p.y, &p.z);
+        XPLMWorldToLocal(r.latitude, r.longitude, r.altitude / kFeetPerMetre, &p.x, &p.y, &p.z);
         path.push_back(p);
     }
     return path;
