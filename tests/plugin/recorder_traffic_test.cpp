@@ -1,6 +1,6 @@
 // The traffic around the user recorded from the TCAS arrays while Volantra plays a set of
 // three tracks: each target into its own track, replayed alone on its original's path, and
-// the written set loads in Volantra and plays them all.
+// the written set loads in Volantra and plays them all; a target in sight twice, two tracks.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -193,6 +193,61 @@ TEST_F(TrafficRecording, TheWrittenSetLoadsInVolantraAndPlaysAllThree) {
         const std::vector<LocalPoint> played = TraceAircraft(s, 1.0);
         EXPECT_GT(Distance(played.front(), played.back()), 10.0) << "slot " << s << " plays";
         for (const LocalPoint &p : played) EXPECT_LT(DistanceToPath(p, original), 1.0);
+    }
+}
+
+// A target that flies through the radius, turns and flies through it again.
+class TrafficInAndOutOfSight : public RecorderScenario {
+protected:
+    static std::vector<FrameRecord> ThereAndBack() {
+        std::vector<FrameRecord> records;
+        for (int k = 0; k < 400; ++k) {
+            const double x = k < 200 ? -1500.0 + 15.0 * k : 1500.0 - 15.0 * (k - 200);
+            FrameRecord r{};
+            double elevation;
+            XPLMLocalToWorld(x, 200.0, 0.0, &r.latitude, &r.longitude, &elevation);
+            r.altitude = elevation * kFeetPerMetre;
+            r.heading = k < 200 ? 90.0f : 270.0f;
+            r.elapsed_time = 0.04f * k;
+            records.push_back(r);
+        }
+        return records;
+    }
+};
+
+TEST_F(TrafficInAndOutOfSight, EachStretchInSightIsATrackOfItsOwn) {
+    const SlotTrack track{1, "there_and_back.vld", 400, 3};
+    SetEntry entries[kSetEntryCount] = {};
+    WriteTrackFile(root_.pluginFolder() / track.name, 3, ThereAndBack());
+    entries[1].in_use = entries[1].loaded = entries[1].offset = entries[1].mark_in = 1;
+    entries[1].mark_out = 399;
+    std::snprintf(entries[1].track_name, sizeof entries[1].track_name, "%s", track.name.c_str());
+    std::ofstream(root_.pluginFolder() / "pass.vls", std::ios::binary)
+        .write(reinterpret_cast<const char *>(entries), sizeof entries);
+
+    StartBoth("[CONFIG]\nTrafficRadiusNm = 0.3\n", 2);
+    ASSERT_TRUE(Pick("Run"));
+    LoadFirstSet();
+    Click(kForwardButton);
+    sim().runSeconds(1.5);
+    ASSERT_TRUE(PickRecorder("Record Traffic Too"));
+    ASSERT_TRUE(PickRecorder("Start Recording"));
+    sim().runSeconds(21.0);
+    ASSERT_TRUE(PickRecorder("Stop Recording"));
+
+    const auto names = Recordings(".vld");
+    ASSERT_EQ(names.size(), 3u);
+    const std::string stem = names[0].substr(0, names[0].size() - 4);
+    EXPECT_EQ(names[1], stem + "_A00001.vld");
+    EXPECT_EQ(names[2], stem + "_A00001_2.vld") << "seen again: a new track";
+    const double radius = 0.3 * 1852.0;
+    for (const std::string &name : {names[1], names[2]}) {
+        SCOPED_TRACE(name);
+        const TrackData data = ReadRecording(name);
+        ASSERT_GT(data.records.size(), 30u);
+        for (const FrameRecord &r : data.records) EXPECT_LE(std::abs(r.local_x), radius);
+        EXPECT_GT(std::abs(data.records.front().local_x), radius - 60.0) << "from where it came in sight";
+        EXPECT_GT(std::abs(data.records.back().local_x), radius - 60.0) << "to where it went out of it";
     }
 }
 
