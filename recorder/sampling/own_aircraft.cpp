@@ -6,7 +6,6 @@
 
 #include <cstring>
 
-#include "sampling/units.h"
 #include "playback/user_datarefs.h"
 
 namespace {
@@ -35,6 +34,9 @@ static_assert(kPhi == kRowPhi && kPsi == kRowPsi);
 
 XPLMDataRef rows[kSampledRows];
 XPLMDataRef latitude, longitude, elevation;
+
+// What the SDK's path answers fill.
+constexpr size_t kPathBufferSize = 512;
 
 }  // namespace
 
@@ -73,7 +75,7 @@ FrameRecord SampleOwnAircraft(float elapsed_time) {
 
 bool OwnAircraftPath(char (&out)[kAircraftPathSize]) {
     out[0] = '\0';
-    char file[256] = {}, path[kFolderBufferSize] = {}, root[kFolderBufferSize] = {};
+    char file[256] = {}, path[kPathBufferSize] = {}, root[kPathBufferSize] = {};
     XPLMGetNthAircraftModel(0, file, path);
     XPLMGetSystemPath(root);
     path[sizeof path - 1] = root[sizeof root - 1] = '\0';
@@ -82,6 +84,9 @@ bool OwnAircraftPath(char (&out)[kAircraftPathSize]) {
     const char *relative = path + root_length;
     if (std::strlen(relative) >= sizeof out) return false;
     std::strcpy(out, relative);
-    ToForwardSlashes(out, XPLMGetDirectorySeparator()[0]);
+    // Track headers carry '/' between folders.
+    const char separator = XPLMGetDirectorySeparator()[0];
+    for (char *c = out; *c != '\0'; ++c)
+        if (*c == separator || *c == '\\') *c = '/';
     return true;
 }

@@ -7,9 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "sampling/units.h"
 
 namespace {
+
+constexpr double kMetresPerNauticalMile = 1852.0;
 
 enum FloatArray { kX, kY, kZ, kPsi, kThe, kPhi, kGear, kFlaps, kSpeedbrake, kFloatArrays };
 constexpr const char *kFloatNames[kFloatArrays] = {"x",   "y",   "z",           "psi",          "the",
