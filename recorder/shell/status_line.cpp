@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kMessageSeconds = 15.0;
+constexpr double kMessageSeconds = 30.0;
 constexpr int kMargin = 10;
 constexpr int kPadding = 4;
 

@@ -105,13 +105,23 @@ bool RecordTraffic(float elapsed) {
     return true;
 }
 
+void EndTrafficTracks() {
+    for (auto &[id, track] : session->traffic) Finish(track->writer);
+    session->traffic.clear();
+}
+
 void TakeSample(float elapsed) {
     if (!session->own.Append(SampleOwnAircraft(elapsed))) {
         Report("Recording stopped: cannot write " + FileName(session->own.path()));
         StopRecording();
         return;
     }
-    if (record_traffic && !RecordTraffic(elapsed)) StopRecording();
+    if (!record_traffic) {
+        // Not seen while not looked at: ticked again, each target starts a new track.
+        EndTrafficTracks();
+    } else if (!RecordTraffic(elapsed)) {
+        StopRecording();
+    }
 }
 
 }  // namespace
@@ -145,8 +155,7 @@ void StopRecording() {
     if (!recording) return;
     recording = false;
     Finish(session->own);
-    for (auto &[id, track] : session->traffic) Finish(track->writer);
-    session->traffic.clear();
+    EndTrafficTracks();
     char line[kLogMessageMax + 1];
     std::snprintf(line, sizeof line, "Recording stopped :: %d tracks", static_cast<int>(session->finished.size()));
     LogAtLevel(line, 2);

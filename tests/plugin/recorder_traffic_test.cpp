@@ -196,6 +196,32 @@ TEST_F(TrafficRecording, TheWrittenSetLoadsInVolantraAndPlaysAllThree) {
     }
 }
 
+TEST_F(TrafficRecording, UntickingTrafficEndsEachTargetsTrackAndTickingAgainStartsNewOnes) {
+    StartBoth("[CONFIG]\nRecordRate = 10\n", 4);
+    ASSERT_TRUE(Pick("Run"));
+    LoadFirstSet();
+    Click(kForwardButton);
+    sim().runSeconds(1.5);
+    ASSERT_TRUE(PickRecorder("Record Traffic Too"));
+    ASSERT_TRUE(PickRecorder("Start Recording"));
+    sim().runSeconds(4.0);
+    ASSERT_TRUE(PickRecorder("Record Traffic Too"));
+    EXPECT_EQ(xpsim::menus::items({"Plugins", "Volantra Recorder"}).at(1).check, xplm_Menu_Unchecked);
+    sim().runSeconds(2.0);
+    ASSERT_TRUE(PickRecorder("Record Traffic Too"));
+    sim().runSeconds(2.0);
+    ASSERT_TRUE(PickRecorder("Stop Recording"));
+
+    const auto names = Recordings(".vld");
+    ASSERT_EQ(names.size(), 7u) << "the user's track and two a target";
+    const std::string stem = names[0].substr(0, names[0].size() - 4);
+    const TrackData first = ReadRecording(stem + "_A00001.vld"), second = ReadRecording(stem + "_A00001_2.vld");
+    EXPECT_NEAR(static_cast<double>(first.records.size()), 40.0, 1.0);
+    EXPECT_NEAR(static_cast<double>(second.records.size()), 20.0, 1.0);
+    EXPECT_NEAR(second.records.front().elapsed_time - first.records.back().elapsed_time, 2.1, 0.05);
+    EXPECT_EQ(ReadRecording(names[0]).records.size(), 80u) << "the user's own flight throughout";
+}
+
 // A target that flies through the radius, turns and flies through it again.
 class TrafficInAndOutOfSight : public RecorderScenario {
 protected:
