@@ -123,10 +123,11 @@ std::vector<Module> loadAll(const std::string &root, std::vector<std::string> &r
             continue;
         }
         module.info.id = nextId;
-        module.info.path = path;
+        // The absolute path, as XPLMGetPluginInfo answers it, whatever the root was given as.
+        module.info.path = fs::absolute(path).lexically_normal().string();
         module.info.enabled = false;
         // Known from its start on, so that it can ask for its own path.
-        plugins::add(module.info.id, {path, "", "", ""});
+        plugins::add(module.info.id, {module.info.path, "", "", ""});
         if (!startModule(module, name, report)) {
             plugins::remove(module.info.id);
             dlclose(handle);

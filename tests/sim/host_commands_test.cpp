@@ -73,9 +73,10 @@ TEST_F(CommandsTest, BeforeHandlerAnsweringZeroStopsTheOthers) {
 }
 
 TEST_F(CommandsTest, PluginsFindThemselvesAndEachOther) {
-    plugins::add(1, "/sim/Resources/plugins/Volantra/64/lin.xpl");
-    plugins::describe(1, "Volantra", "corvelstrand.projects.volantra", "A plug-in that displays traffic.");
-    plugins::add(2, "/sim/Resources/plugins/VolantraRecorder/64/lin.xpl");
+    plugins::add(1, {"/sim/Resources/plugins/Volantra/64/lin.xpl", "", "", ""});
+    plugins::setIdentity(1, {"/sim/Resources/plugins/Volantra/64/lin.xpl", "Volantra", "corvelstrand.projects.volantra",
+                             "A plug-in that displays traffic."});
+    plugins::add(2, {"/sim/Resources/plugins/VolantraRecorder/64/lin.xpl", "", "", ""});
     plugins::CallingPlugin calling(2);
     EXPECT_EQ(XPLMGetMyID(), 2);
     const XPLMPluginID volantra = XPLMFindPluginBySignature("corvelstrand.projects.volantra");
