@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "config/bounded_text.h"
+#include "config/folders.h"
 #include "config/log.h"
 #include "config/number_text.h"
 
@@ -44,8 +45,8 @@ int ApplyDebugEntry(const SettingsEntry &entry) { return ApplyDebugSettingsEntry
 
 LogTarget CurrentLogTarget() {
     const RecorderSettings &s = recorder_settings;
-    return {"VolantraRecorder", "VolantraRecorderLog.txt", s.LogFile, s.DebugView, s.DebugViewLevel,
-            s.DebugLoggingLevel};
+    return {recorder_folder_path, "VolantraRecorder", "VolantraRecorderLog.txt",
+            s.LogFile, s.DebugView, s.DebugViewLevel, s.DebugLoggingLevel};
 }
 
 void SetDefaultRecorderSettings() {

@@ -10,7 +10,7 @@
 #include "sampling/traffic.h"
 #include "shell/callbacks.h"
 #include "shell/controls.h"
-#include "shell/folders.h"
+#include "config/folders.h"
 #include "shell/guard.h"
 #include "config/plugin_state.h"
 #include "writer/recording_session.h"

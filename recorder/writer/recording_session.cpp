@@ -13,7 +13,7 @@
 #include "sampling/aircraft_map.h"
 #include "sampling/own_aircraft.h"
 #include "sampling/traffic.h"
-#include "shell/folders.h"
+#include "config/folders.h"
 #include "writer/recorded_set.h"
 #include "writer/recording_names.h"
 #include "writer/track_writer.h"

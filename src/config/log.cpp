@@ -15,12 +15,17 @@ constexpr int kLineSize = 512;
 // Rebuilt on every call so that the log follows the host's separator; false when the path
 // does not fit its buffer.
 bool BuildLogPath(const LogTarget &target, char (&path)[kLineSize]) {
-    char root[kLineSize] = {};
-    XPLMGetSystemPath(root);
-    root[kLineSize - 1] = '\0';
-    const char *sep = XPLMGetDirectorySeparator();
-    const int length = std::snprintf(path, sizeof path, "%sResources%splugins%s%s%s%s", root, sep, sep,
-                                     target.folder_name, sep, target.file_name);
+    int length;
+    if (target.folder_path != nullptr && target.folder_path[0] != '\0') {
+        length = std::snprintf(path, sizeof path, "%s%s", target.folder_path, target.file_name);
+    } else {
+        char root[kLineSize] = {};
+        XPLMGetSystemPath(root);
+        root[kLineSize - 1] = '\0';
+        const char *sep = XPLMGetDirectorySeparator();
+        length = std::snprintf(path, sizeof path, "%sResources%splugins%s%s%s%s", root, sep, sep, target.folder_name,
+                               sep, target.file_name);
+    }
     return length > 0 && length < kLineSize;
 }
 

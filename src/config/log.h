@@ -6,9 +6,12 @@
 inline constexpr int kLogMessageMax = 510;
 
 // Whose log it is and which lines pass: each module of the product provides CurrentLogTarget,
-// from its own folder name and the DEBUG section of its settings.
+// from its own folder and the DEBUG section of its settings.
 struct LogTarget {
-    const char *folder_name;  // the module's folder in Resources/plugins
+    // The module's folder ending in a separator; when null or empty, the folder of that name
+    // in Resources/plugins beneath the simulator root.
+    const char *folder_path;
+    const char *folder_name;
     const char *file_name;
     int32_t log_file, debug_view, debug_view_level, debug_logging_level;
 };

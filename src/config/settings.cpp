@@ -72,7 +72,7 @@ void SetDefaultSettings() {
 }
 
 LogTarget CurrentLogTarget() {
-    return {"Volantra", "VolantraLog.txt", settings.LogFile, settings.DebugView, settings.DebugViewLevel,
+    return {nullptr, "Volantra", "VolantraLog.txt", settings.LogFile, settings.DebugView, settings.DebugViewLevel,
             settings.DebugLoggingLevel};
 }
 

@@ -11,7 +11,7 @@
 #include "host/host.h"
 #include "sampling/aircraft_map.h"
 #include "sets/set_file.h"
-#include "shell/folders.h"
+#include "config/folders.h"
 #include "writer/recorded_set.h"
 #include "writer/recording_names.h"
 
