@@ -95,6 +95,7 @@ void SampleTraffic(float elapsed_time, float radius_nm, std::vector<TrafficSampl
         const double dx = arrays.floats[kX][t] - ux, dz = arrays.floats[kZ][t] - uz;
         if (std::sqrt(dx * dx + dz * dz) > radius) continue;
         TrafficSample sample{};
+        sample.target = t;
         sample.mode_s = arrays.mode_s[t];
         CopyText(sample.flight_id, arrays.flight_id, t);
         CopyText(sample.icao_type, arrays.icao_type, t);

@@ -10,6 +10,7 @@ inline constexpr int kTcasTargets = 64;
 inline constexpr int kTcasTextSize = 8;
 
 struct TrafficSample {
+    int32_t target;  // its place in the arrays, 1 on
     int32_t mode_s;
     char flight_id[kTcasTextSize + 1];
     char icao_type[kTcasTextSize + 1];

@@ -27,13 +27,14 @@ std::string RecordingStem(const std::string &airport_id, std::time_t utc) {
     return "REC_" + airport_id + "_" + stamp;
 }
 
-std::string TargetName(const char *flight_id, size_t flight_id_size, int32_t mode_s) {
+std::string TargetName(const char *flight_id, size_t flight_id_size, int32_t mode_s, int32_t target) {
     std::string name;
     for (size_t i = 0; i < flight_id_size && flight_id[i] != '\0'; ++i) {
         const unsigned char c = static_cast<unsigned char>(flight_id[i]);
         if (std::isalnum(c) || c == '-') name += static_cast<char>(c);
     }
     if (!name.empty()) return name;
+    if (mode_s == 0) return "TCAS" + std::to_string(target);
     char hex[16];
     std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(mode_s) & 0xFFFFFFu);
     return hex;

@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
+#include "config/folders.h"
 #include "config/log.h"
 #include "config/recorder_settings.h"
 #include "sampling/aircraft_map.h"
 #include "sampling/own_aircraft.h"
 #include "sampling/traffic.h"
-#include "config/folders.h"
 #include "writer/recorded_set.h"
 #include "writer/recording_names.h"
 #include "writer/track_writer.h"
@@ -38,7 +38,7 @@ struct Session {
     double next_sample = 0;
     bool traffic_recorded = false;
     TrackWriter own;
-    std::map<int32_t, std::unique_ptr<TrafficTrack>> traffic;  // by mode S address
+    std::map<int32_t, std::unique_ptr<TrafficTrack>> traffic;  // by TrafficKey
     std::vector<RecordedTrack> finished;
     std::vector<TrafficSample> samples;
 };
@@ -71,15 +71,20 @@ const char *TrafficModel(const TrafficSample &sample) {
     return own;
 }
 
+// The mode S address tells targets apart; a target without one (0, as some traffic sources
+// leave it) is told by its place in the arrays, below every address.
+int32_t TrafficKey(const TrafficSample &sample) { return sample.mode_s != 0 ? sample.mode_s : -sample.target; }
+
 // False when a track could not be written: the recording stops.
 bool RecordTraffic(float elapsed) {
     SampleTraffic(elapsed, recorder_settings.TrafficRadiusNm, session->samples);
     for (auto &[id, track] : session->traffic) track->seen = false;
     for (const TrafficSample &sample : session->samples) {
-        std::unique_ptr<TrafficTrack> &track = session->traffic[sample.mode_s];
+        std::unique_ptr<TrafficTrack> &track = session->traffic[TrafficKey(sample)];
         if (!track) {
             track = std::make_unique<TrafficTrack>();
-            const std::string stem = session->stem + "_" + TargetName(sample.flight_id, kTcasTextSize, sample.mode_s);
+            const std::string stem =
+                session->stem + "_" + TargetName(sample.flight_id, kTcasTextSize, sample.mode_s, sample.target);
             const std::string path = FreePath(session->folder, stem, ".vld");
             if (!track->writer.Open(path, RecordingHeader(session->rate, TrafficModel(sample)))) {
                 Report("Recording stopped: cannot create " + FileName(path));

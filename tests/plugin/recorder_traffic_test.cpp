@@ -222,6 +222,44 @@ TEST_F(TrafficRecording, UntickingTrafficEndsEachTargetsTrackAndTickingAgainStar
     EXPECT_EQ(ReadRecording(names[0]).records.size(), 80u) << "the user's own flight throughout";
 }
 
+// A traffic source that writes the arrays itself, as traffic plug-ins do, and leaves the mode S
+// addresses at 0: each target still gets a track of its own.
+TEST_F(TrafficRecording, TargetsWithoutAddressFromAPlugInThatOverridesTheArraysStayApart) {
+    StartBoth("", 20);
+    sim().setDataref("sim/operation/override/override_TCAS", 1);
+    sim().setDataref("sim/cockpit2/tcas/indicators/tcas_num_acf", 3);
+    const std::string position = "sim/cockpit2/tcas/targets/position/";
+    const auto place = [&](int frame) {
+        for (int target = 1; target <= 2; ++target) {
+            const double direction = target == 1 ? 1.0 : -1.0;
+            sim().setDataref(position + "x", direction * (100.0 + 10.0 * frame), target);
+            sim().setDataref(position + "y", 300.0, target);
+            sim().setDataref(position + "z", 50.0 * target, target);
+            sim().setDataref("sim/cockpit2/tcas/targets/modeS_id", 0, target);
+        }
+    };
+    ASSERT_TRUE(PickRecorder("Record Traffic Too"));
+    ASSERT_TRUE(PickRecorder("Start Recording"));
+    for (int frame = 0; frame < 180; ++frame) {
+        place(frame);
+        sim().runFrames(1);
+    }
+    ASSERT_TRUE(PickRecorder("Stop Recording"));
+
+    const auto names = Recordings(".vld");
+    ASSERT_EQ(names.size(), 3u);
+    const std::string stem = names[0].substr(0, names[0].size() - 4);
+    for (int target = 1; target <= 2; ++target) {
+        SCOPED_TRACE(target);
+        const TrackData data = ReadRecording(stem + "_TCAS" + std::to_string(target) + ".vld");
+        ASSERT_EQ(data.records.size(), 30u);
+        for (size_t k = 1; k < data.records.size(); ++k) {
+            EXPECT_EQ(data.records[k].local_z, 50.0 * target) << "one target's track holds that target only";
+            EXPECT_GT((target == 1 ? 1 : -1) * (data.records[k].local_x - data.records[k - 1].local_x), 50.0);
+        }
+    }
+}
+
 // A target that flies through the radius, turns and flies through it again.
 class TrafficInAndOutOfSight : public RecorderScenario {
 protected:

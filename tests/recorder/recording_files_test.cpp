@@ -67,8 +67,10 @@ TEST(TargetNameTest, FlightIdsKeepOnlyWhatAFileNameCarriesSafely) {
         {{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'}, 0xA00001, "ABCDEFGH"},  // all eight bytes, no zero
         {"", 0xABCDEF, "ABCDEF"},
         {"./ ", 0x00004F, "00004F"},
+        {"", 0, "TCAS7"},
+        {"KLM12", 0, "KLM12"},
     };
-    for (const Case &c : cases) EXPECT_EQ(TargetName(c.flight_id, sizeof c.flight_id, c.mode_s), c.name) << c.name;
+    for (const Case &c : cases) EXPECT_EQ(TargetName(c.flight_id, sizeof c.flight_id, c.mode_s, 7), c.name) << c.name;
 }
 
 TEST_F(RecordingFiles, StemCarriesAirportAndUtcTimeAndFreePathsNeverReplaceAFile) {
