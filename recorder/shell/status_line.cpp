@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "config/recorder_settings.h"
 #include "writer/recording_session.h"
@@ -18,26 +19,27 @@ constexpr int kPadding = 4;
 
 }  // namespace
 
-std::string StatusLineText() {
+void StatusLineText(char (&out)[kStatusLineSize]) {
+    out[0] = '\0';
     if (recording) {
-        if (recorder_settings.ShowStatusLine == 0) return "";
+        if (recorder_settings.ShowStatusLine == 0) return;
         const long seconds = static_cast<long>(RecordingSeconds());
-        char text[32];
-        std::snprintf(text, sizeof text, "REC %02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
-        return text;
+        std::snprintf(out, sizeof out, "REC %02ld:%02ld:%02ld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+        return;
     }
-    const bool fresh = XPLMGetElapsedTime() - RecorderMessageTime() < kMessageSeconds;
-    return fresh ? RecorderMessage() : "";
+    if (XPLMGetElapsedTime() - RecorderMessageTime() < kMessageSeconds)
+        std::snprintf(out, sizeof out, "%s", RecorderMessage().c_str());
 }
 
 int DrawStatusLine(XPLMDrawingPhase, int, void *) {
-    const std::string text = StatusLineText();
-    if (text.empty()) return 1;
+    char text[kStatusLineSize];
+    StatusLineText(text);
+    const int length = static_cast<int>(std::strlen(text));
+    if (length == 0) return 1;
     int width = 0, height = 0, char_height = 0;
     XPLMGetScreenSize(&width, &height);
     XPLMGetFontDimensions(xplmFont_Proportional, nullptr, &char_height, nullptr);
-    const int text_width = static_cast<int>(XPLMMeasureString(xplmFont_Proportional, text.c_str(),
-                                                              static_cast<int>(text.size())));
+    const int text_width = static_cast<int>(XPLMMeasureString(xplmFont_Proportional, text, length));
     const int right = width - kMargin, top = height - kMargin;
     const int left = right - text_width - 2 * kPadding, bottom = top - char_height - 2 * kPadding;
 
@@ -50,7 +52,7 @@ int DrawStatusLine(XPLMDrawingPhase, int, void *) {
     glVertex2i(left, top);
     glEnd();
     float red[3] = {1.0f, 0.25f, 0.2f};
-    XPLMDrawString(red, left + kPadding, bottom + kPadding + 2, text.c_str(), nullptr,
+    XPLMDrawString(red, left + kPadding, bottom + kPadding + 2, text, nullptr,
                    xplmFont_Proportional);
     return 1;
 }

@@ -3,8 +3,10 @@
 #pragma once
 #include <XPLMDisplay.h>
 
-#include <string>
+#include <cstddef>
 
-// The text shown now; empty when nothing is.
-std::string StatusLineText();
+inline constexpr size_t kStatusLineSize = 512;
+
+// The text shown now into out; empty when nothing is. Allocates nothing, as drawing must not.
+void StatusLineText(char (&out)[kStatusLineSize]);
 int DrawStatusLine(XPLMDrawingPhase phase, int is_before, void *reference);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "file_test_support.h"
 #include "recorder_scenario.h"
 #include "render/render.h"
 
@@ -23,13 +24,13 @@ int StatusPixels(const xpsim::render::Image &image) {
 
 class RecorderStatusLine : public RecorderScenario {
 protected:
-    void StartRecordingWith(const std::string &settings) {
+    void StartRecordingWith(const std::string &settings, double seconds = 12.5) {
         StartBoth(settings, 20, true);
         if (!xpsim::render::available()) GTEST_SKIP() << "no OpenGL context";
         ASSERT_TRUE(Pick("Run"));
         ASSERT_TRUE(PickRecorder("Start Recording"));
         sim().flyTo(37.63, -122.36, 300.0, 20.0);
-        sim().runSeconds(12.5);
+        sim().runSeconds(seconds);
     }
 };
 
@@ -46,6 +47,19 @@ TEST_F(RecorderStatusLine, SettingHidesIt) {
     StartRecordingWith("[CONFIG]\nShowStatusLine = 0\n");
     EXPECT_EQ(StatusPixels(Screenshot("recorder-status-hidden.png")), 0);
     EXPECT_EQ(Recordings(".vld").size(), 1u) << "recording all the same";
+}
+
+TEST_F(RecorderStatusLine, TellsWhyARecordingStoppedForHalfAMinute) {
+    StartRecordingWith("", 0.5);
+    {
+        file_test_support::FileSizeLimit full(fs::file_size(root_.pluginFolder() / Recordings(".vld").at(0)));
+        sim().runSeconds(0.5);
+    }
+    EXPECT_EQ(RecorderMenu().at(0), "Start Recording");
+    const int pixels = StatusPixels(Screenshot("recorder-write-failed.png"));
+    EXPECT_GT(pixels, 100) << "a longer line than the time";
+    sim().runSeconds(30.0);
+    EXPECT_EQ(StatusPixels(Screenshot("recorder-message-gone.png")), 0);
 }
 
 }  // namespace
