@@ -27,26 +27,32 @@ PLUGIN_API int XPluginStart(char *name, char *signature, char *description) {
     Answer(name, "Volantra Recorder");
     Answer(signature, "corvelstrand.projects.volantra.recorder");
     Answer(description, "Records your flight and the traffic around you as Volantra tracks.");
-    FindRecorderFolder();
-    StartLog();
-    char line[256];
-    std::snprintf(line, sizeof line, "Volantra Recorder %s", kProductVersion);
-    LogAlways(line);
-    SetDefaultRecorderSettings();
-    LoadRecorderSettings(recorder_folder_path);
-    EchoRecorderSettings();
-    LoadAircraftMap(recorder_folder_path);
-    BindOwnAircraft();
-    BindTraffic();
-    BuildControls();
-    RegisterCallbacks();
-    return 1;
+    bool started = false;
+    Guarded("start", [&started] {
+        FindRecorderFolder();
+        StartLog();
+        char line[256];
+        std::snprintf(line, sizeof line, "Volantra Recorder %s", kProductVersion);
+        LogAlways(line);
+        SetDefaultRecorderSettings();
+        LoadRecorderSettings(recorder_folder_path);
+        EchoRecorderSettings();
+        LoadAircraftMap(recorder_folder_path);
+        BindOwnAircraft();
+        BindTraffic();
+        BuildControls();
+        RegisterCallbacks();
+        started = true;
+    });
+    return started ? 1 : 0;
 }
 
 PLUGIN_API void XPluginStop() {
-    Guarded("stop", [] { StopRecording(); });
-    UnregisterCallbacks();
-    DestroyControls();
+    Guarded("stop", [] {
+        StopRecording();
+        UnregisterCallbacks();
+        DestroyControls();
+    });
 }
 
 PLUGIN_API int XPluginEnable() { return 1; }
