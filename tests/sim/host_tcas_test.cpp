@@ -27,9 +27,8 @@ std::string Text(const char *name, int target) {
 class TcasTest : public HostTest {
 protected:
     void SetUp() override {
-        config().totalAircraft = 4;
         HostTest::SetUp();
-        config().totalAircraft = 4;
+        config().totalAircraft = 4;  // the user and three others
         resetHost();
     }
     static void Place(int n, double x, double y, double z) {
