@@ -7,14 +7,14 @@
 #include <cstring>
 #include <string>
 
-
 namespace {
 
 constexpr double kMetresPerNauticalMile = 1852.0;
 
 enum FloatArray { kX, kY, kZ, kPsi, kThe, kPhi, kGear, kFlaps, kSpeedbrake, kFloatArrays };
-constexpr const char *kFloatNames[kFloatArrays] = {"x",   "y",   "z",           "psi",          "the",
-                                                   "phi", "gear_deploy", "flap_ratio", "speedbrake_ratio"};
+constexpr const char *kFloatNames[kFloatArrays] = {
+    "x", "y", "z", "psi", "the", "phi", "gear_deploy", "flap_ratio", "speedbrake_ratio",
+};
 
 // Bits of the lights field.
 enum : int { kBeacon = 1, kLanding = 2, kNavigation = 4, kStrobe = 8, kTaxi = 16 };
