@@ -8,10 +8,8 @@ inline constexpr int kFolderPathSize = 512;
 // The recorder's folder (settings, log, aircraft map), ending in a separator.
 extern char recorder_folder_path[kFolderPathSize];
 
-// The folder of a plug-in's module file, less a "64" level, ending in sep; false when the
-// module path holds no folder or the result does not fit.
-bool ModuleFolder(const char *module_path, const char *sep, char *out, size_t out_size);
-// Fills recorder_folder_path from the recorder's own module location.
+// Fills recorder_folder_path from the recorder's own module location, else with
+// Resources/plugins/VolantraRecorder/ beneath the simulator root.
 void FindRecorderFolder();
 // Volantra's folder: by its module's location while it is loaded, else
 // Resources/plugins/Volantra/ beneath the simulator root.

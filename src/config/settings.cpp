@@ -72,7 +72,7 @@ void SetDefaultSettings() {
 }
 
 LogTarget CurrentLogTarget() {
-    return {nullptr, "Volantra", "VolantraLog.txt", settings.LogFile, settings.DebugView, settings.DebugViewLevel,
+    return {plugin_folder_path, "Volantra", "VolantraLog.txt", settings.LogFile, settings.DebugView, settings.DebugViewLevel,
             settings.DebugLoggingLevel};
 }
 

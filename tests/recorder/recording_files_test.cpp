@@ -11,7 +11,6 @@
 #include "host/host.h"
 #include "sampling/aircraft_map.h"
 #include "sets/set_file.h"
-#include "config/folders.h"
 #include "writer/recorded_set.h"
 #include "writer/recording_names.h"
 
@@ -33,26 +32,6 @@ protected:
 
     fs::path folder_;
 };
-
-TEST(ModuleFolderTest, IsTheModulesFolderLessThe64BitLevel) {
-    struct Case {
-        const char *module, *sep, *folder;
-    } cases[] = {
-        {"/sim/Resources/plugins/Volantra/64/lin.xpl", "/", "/sim/Resources/plugins/Volantra/"},
-        {"/sim/Resources/plugins/Volantra/lin.xpl", "/", "/sim/Resources/plugins/Volantra/"},
-        {"C:\\Sim\\Resources\\plugins\\Traffic\\64\\win.xpl", "\\", "C:\\Sim\\Resources\\plugins\\Traffic\\"},
-        {"/sim/plugins/Volantra164/lin.xpl", "/", "/sim/plugins/Volantra164/"},
-        {"/sim/plugins/X/164/lin.xpl", "/", "/sim/plugins/X/164/"},
-    };
-    for (const Case &c : cases) {
-        char out[512];
-        ASSERT_TRUE(ModuleFolder(c.module, c.sep, out, sizeof out)) << c.module;
-        EXPECT_STREQ(out, c.folder) << c.module;
-    }
-    char out[16];
-    EXPECT_FALSE(ModuleFolder("lin.xpl", "/", out, sizeof out)) << "no folder";
-    EXPECT_FALSE(ModuleFolder("/a/very/long/folder/name/lin.xpl", "/", out, sizeof out)) << "does not fit";
-}
 
 TEST(TargetNameTest, FlightIdsKeepOnlyWhatAFileNameCarriesSafely) {
     struct Case {
