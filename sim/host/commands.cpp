@@ -36,11 +36,12 @@ Command *live(XPLMCommandRef ref) {
 }
 
 // Before-handlers first; one answering 0 stops the rest, the simulator's own handling included.
+// A disabled plug-in's handlers are not called.
 void run(Command &command, XPLMCommandPhase phase) {
     const std::vector<Handler> handlers = command.handlers;  // a handler may unregister itself
     for (bool before : {true, false}) {
         for (const Handler &h : handlers) {
-            if (h.before != before) continue;
+            if (h.before != before || !plugins::enabled(h.owner)) continue;
             plugins::CallingPlugin calling(h.owner);
             if (h.callback(&command, phase, h.refcon) == 0 && before) return;
         }

@@ -57,6 +57,12 @@ TEST_F(CommandsTest, InvokedCommandBeginsAndEndsInEachHandlersPlugin) {
     EXPECT_EQ(calls[0].plugin, 5);
     EXPECT_FALSE(commands::invoke("volantra/recorder/none"));
 
+    plugins::add(5, {"/sim/Resources/plugins/VolantraRecorder/64/lin.xpl", "", "", ""});
+    plugins::setEnabled(5, false);
+    EXPECT_TRUE(commands::invoke("volantra/recorder/toggle"));
+    EXPECT_EQ(calls.size(), 2u) << "a disabled plug-in hears nothing";
+
+    plugins::setEnabled(5, true);
     XPLMUnregisterCommandHandler(command, Record, 0, &first);
     XPLMCommandOnce(command);
     EXPECT_EQ(calls.size(), 2u);
