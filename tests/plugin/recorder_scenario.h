@@ -80,6 +80,18 @@ protected:
         sim_ = std::make_unique<xpsim::Simulator>(config, rendering);
     }
 
+    // Volantra plays the folder's set while the recorder records it with the traffic.
+    void PlaySetAndRecordTraffic(const std::string &recorder_settings, int total_aircraft) {
+        StartBoth(recorder_settings, total_aircraft);
+        ASSERT_TRUE(Pick("Run"));
+        LoadFirstSet();
+        Click(kForwardButton);
+        sim().runSeconds(1.5);  // the clock's next tick, up to a second away, puts them in place
+        ASSERT_TRUE(PickRecorder("Record Traffic Too"));
+        EXPECT_EQ(xpsim::menus::items({"Plugins", "Volantra Recorder"}).at(1).check, xplm_Menu_Checked);
+        ASSERT_TRUE(PickRecorder("Start Recording"));
+    }
+
     bool PickRecorder(const std::string &item) { return sim().pickMenu({"Plugins", "Volantra Recorder", item}); }
     std::vector<std::string> RecorderMenu() const {
         std::vector<std::string> names;

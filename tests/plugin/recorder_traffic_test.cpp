@@ -86,14 +86,7 @@ protected:
 
     // Volantra plays the circuits while the recorder records ten seconds of the traffic.
     void RecordTheCircuits() {
-        StartBoth("[CONFIG]\nRecordRate = 10\n[DEBUG]\nLogFile = 1\n", 4);
-        ASSERT_TRUE(Pick("Run"));
-        LoadFirstSet();
-        Click(kForwardButton);
-        sim().runSeconds(1.5);  // the clock's next tick, up to a second away, puts them in place
-        ASSERT_TRUE(PickRecorder("Record Traffic Too"));
-        EXPECT_EQ(xpsim::menus::items({"Plugins", "Volantra Recorder"}).at(1).check, xplm_Menu_Checked);
-        ASSERT_TRUE(PickRecorder("Start Recording"));
+        PlaySetAndRecordTraffic("[CONFIG]\nRecordRate = 10\n[DEBUG]\nLogFile = 1\n", 4);
         sim().runSeconds(10.0);
         ASSERT_TRUE(PickRecorder("Stop Recording"));
         const auto names = Recordings(".vld");
@@ -197,13 +190,7 @@ TEST_F(TrafficRecording, TheWrittenSetLoadsInVolantraAndPlaysAllThree) {
 }
 
 TEST_F(TrafficRecording, UntickingTrafficEndsEachTargetsTrackAndTickingAgainStartsNewOnes) {
-    StartBoth("[CONFIG]\nRecordRate = 10\n", 4);
-    ASSERT_TRUE(Pick("Run"));
-    LoadFirstSet();
-    Click(kForwardButton);
-    sim().runSeconds(1.5);
-    ASSERT_TRUE(PickRecorder("Record Traffic Too"));
-    ASSERT_TRUE(PickRecorder("Start Recording"));
+    PlaySetAndRecordTraffic("[CONFIG]\nRecordRate = 10\n", 4);
     sim().runSeconds(4.0);
     ASSERT_TRUE(PickRecorder("Record Traffic Too"));
     EXPECT_EQ(xpsim::menus::items({"Plugins", "Volantra Recorder"}).at(1).check, xplm_Menu_Unchecked);
@@ -289,13 +276,7 @@ TEST_F(TrafficInAndOutOfSight, EachStretchInSightIsATrackOfItsOwn) {
     std::ofstream(root_.pluginFolder() / "pass.vls", std::ios::binary)
         .write(reinterpret_cast<const char *>(entries), sizeof entries);
 
-    StartBoth("[CONFIG]\nTrafficRadiusNm = 0.3\n", 2);
-    ASSERT_TRUE(Pick("Run"));
-    LoadFirstSet();
-    Click(kForwardButton);
-    sim().runSeconds(1.5);
-    ASSERT_TRUE(PickRecorder("Record Traffic Too"));
-    ASSERT_TRUE(PickRecorder("Start Recording"));
+    PlaySetAndRecordTraffic("[CONFIG]\nTrafficRadiusNm = 0.3\n", 2);
     sim().runSeconds(21.0);
     ASSERT_TRUE(PickRecorder("Stop Recording"));
 
