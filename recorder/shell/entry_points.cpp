@@ -40,6 +40,7 @@ PLUGIN_API int XPluginStart(char *name, char *signature, char *description) {
         LoadAircraftMap(recorder_folder_path);
         BindOwnAircraft();
         BindTraffic();
+        BindPaused();
         BuildControls();
         RegisterCallbacks();
         started = true;

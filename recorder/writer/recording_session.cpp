@@ -1,5 +1,6 @@
 #include "writer/recording_session.h"
 
+#include <XPLMDataAccess.h>
 #include <XPLMProcessing.h>
 
 #include <cstdio>
@@ -34,7 +35,8 @@ struct Session {
     std::string stem;    // REC_<airport>_<time>
     float rate = 10.0f;
     bool started = false;  // the first sample is taken
-    double start_time = 0;
+    double start_time = 0;  // moved on by each pause, which the recording leaves out
+    double paused_since = -1;  // negative while not paused
     double next_sample = 0;
     bool traffic_recorded = false;
     TrackWriter own;
@@ -46,8 +48,11 @@ struct Session {
 std::unique_ptr<Session> session;
 std::string message;
 double message_time = 0;
+XPLMDataRef sim_paused = nullptr;
 
 double Now() { return XPLMGetElapsedTime(); }
+
+bool Paused() { return sim_paused != nullptr && XPLMGetDatai(sim_paused) != 0; }
 
 std::string FileName(const std::string &path) { return path.substr(path.find_last_of("/\\:") + 1); }
 
@@ -174,6 +179,15 @@ void StopRecording() {
 void SampleWhenDue() {
     if (!recording) return;
     const double now = Now();
+    // Nothing moves while the simulator is paused: no records, and no time in the track.
+    if (Paused()) {
+        if (session->paused_since < 0) session->paused_since = now;
+        return;
+    }
+    if (session->paused_since >= 0) {
+        session->start_time += now - session->paused_since;
+        session->paused_since = -1;
+    }
     if (!session->started) {
         session->started = true;
         session->start_time = now;
@@ -187,7 +201,12 @@ void SampleWhenDue() {
     }
 }
 
-double RecordingSeconds() { return recording && session->started ? Now() - session->start_time : 0.0; }
+double RecordingSeconds() {
+    if (!recording || !session->started) return 0.0;
+    return (session->paused_since >= 0 ? session->paused_since : Now()) - session->start_time;
+}
+
+void BindPaused() { sim_paused = XPLMFindDataRef("sim/time/paused"); }
 
 const std::string &RecorderMessage() { return message; }
 

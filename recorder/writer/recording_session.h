@@ -13,6 +13,8 @@ bool StartRecording();
 void StopRecording();
 // Called every frame while recording: takes a sample when one is due.
 void SampleWhenDue();
+// Binds the simulator's pause, during which nothing is recorded.
+void BindPaused();
 
 // Sim seconds since the first sample.
 double RecordingSeconds();

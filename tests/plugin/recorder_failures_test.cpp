@@ -1,5 +1,5 @@
-// A recording survives what ends it unplanned: the simulator killed in the middle, a disk
-// that fills up, a disabled plug-in.
+// A recording survives what ends or holds it unplanned: the simulator killed in the middle, a
+// disk that fills up, a pause, a disabled plug-in.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -72,6 +72,20 @@ TEST_F(RecorderFailures, FullDiskStopsTheRecordingWithAMessageAndKeepsWhatWasWri
 
     sim().runSeconds(1.0);
     EXPECT_EQ(ReadRecording(names[0]).records.size(), track.records.size()) << "nothing written after the stop";
+}
+
+TEST_F(RecorderFailures, PausedSimulatorAddsNeitherRecordsNorTime) {
+    StartBoth("");
+    ASSERT_TRUE(PickRecorder("Start Recording"));
+    sim().runSeconds(1.0);
+    sim().setDataref("sim/time/paused", 1);
+    sim().runSeconds(3.0);
+    sim().setDataref("sim/time/paused", 0);
+    sim().runSeconds(1.0);
+    ASSERT_TRUE(PickRecorder("Stop Recording"));
+    const TrackData track = ReadRecording(Recordings(".vld").at(0));
+    EXPECT_EQ(track.records.size(), 20u);
+    ExpectWholeRecordsOneAPeriod(track, 0.1);
 }
 
 TEST_F(RecorderFailures, DisablingThePlugInEndsTheRecordingAndKeepsIt) {

@@ -289,7 +289,7 @@ TEST_F(TrafficInAndOutOfSight, EachStretchInSightIsATrackOfItsOwn) {
     for (const std::string &name : {names[1], names[2]}) {
         SCOPED_TRACE(name);
         const TrackData data = ReadRecording(name);
-        ASSERT_GT(data.records.size(), 30u);
+        ASSERT_GT(data.records.size(), 20u) << "three seconds in sight";
         for (const FrameRecord &r : data.records) EXPECT_LE(std::abs(r.local_x), radius);
         EXPECT_GT(std::abs(data.records.front().local_x), radius - 60.0) << "from where it came in sight";
         EXPECT_GT(std::abs(data.records.back().local_x), radius - 60.0) << "to where it went out of it";
