@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "playback/datarefs.h"
 #include "playback/user_datarefs.h"
 
 namespace {
@@ -41,10 +42,10 @@ constexpr size_t kPathBufferSize = 512;
 }  // namespace
 
 void BindOwnAircraft() {
-    for (int row = 0; row < kSampledRows; ++row) rows[row] = XPLMFindDataRef(kUserDatarefNames[row]);
-    latitude = XPLMFindDataRef("sim/flightmodel/position/latitude");
-    longitude = XPLMFindDataRef("sim/flightmodel/position/longitude");
-    elevation = XPLMFindDataRef("sim/flightmodel/position/elevation");
+    for (int row = 0; row < kSampledRows; ++row) rows[row] = FindDataRefLogged(kUserDatarefNames[row]);
+    latitude = FindDataRefLogged("sim/flightmodel/position/latitude");
+    longitude = FindDataRefLogged("sim/flightmodel/position/longitude");
+    elevation = FindDataRefLogged("sim/flightmodel/position/elevation");
 }
 
 FrameRecord SampleOwnAircraft(float elapsed_time) {

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "playback/datarefs.h"
+
 namespace {
 
 constexpr double kMetresPerNauticalMile = 1852.0;
@@ -65,14 +67,14 @@ FrameRecord RecordOf(int t, float elapsed_time) {
 
 void BindTraffic() {
     const std::string position = "sim/cockpit2/tcas/targets/position/";
-    count_ref = XPLMFindDataRef("sim/cockpit2/tcas/indicators/tcas_num_acf");
-    for (int i = 0; i < kFloatArrays; ++i) float_refs[i] = XPLMFindDataRef((position + kFloatNames[i]).c_str());
-    lights_ref = XPLMFindDataRef((position + "lights").c_str());
-    mode_s_ref = XPLMFindDataRef("sim/cockpit2/tcas/targets/modeS_id");
-    flight_id_ref = XPLMFindDataRef("sim/cockpit2/tcas/targets/flight_id");
-    icao_type_ref = XPLMFindDataRef("sim/cockpit2/tcas/targets/icao_type");
-    user_x = XPLMFindDataRef("sim/flightmodel/position/local_x");
-    user_z = XPLMFindDataRef("sim/flightmodel/position/local_z");
+    count_ref = FindDataRefLogged("sim/cockpit2/tcas/indicators/tcas_num_acf");
+    for (int i = 0; i < kFloatArrays; ++i) float_refs[i] = FindDataRefLogged((position + kFloatNames[i]).c_str());
+    lights_ref = FindDataRefLogged((position + "lights").c_str());
+    mode_s_ref = FindDataRefLogged("sim/cockpit2/tcas/targets/modeS_id");
+    flight_id_ref = FindDataRefLogged("sim/cockpit2/tcas/targets/flight_id");
+    icao_type_ref = FindDataRefLogged("sim/cockpit2/tcas/targets/icao_type");
+    user_x = FindDataRefLogged("sim/flightmodel/position/local_x");
+    user_z = FindDataRefLogged("sim/flightmodel/position/local_z");
 }
 
 void SampleTraffic(float elapsed_time, float radius_nm, std::vector<TrafficSample> &out) {

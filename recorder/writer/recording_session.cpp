@@ -12,6 +12,7 @@
 #include "config/folders.h"
 #include "config/log.h"
 #include "config/recorder_settings.h"
+#include "playback/datarefs.h"
 #include "sampling/aircraft_map.h"
 #include "sampling/own_aircraft.h"
 #include "sampling/traffic.h"
@@ -206,7 +207,7 @@ double RecordingSeconds() {
     return (session->paused_since >= 0 ? session->paused_since : Now()) - session->start_time;
 }
 
-void BindPaused() { sim_paused = XPLMFindDataRef("sim/time/paused"); }
+void BindPaused() { sim_paused = FindDataRefLogged("sim/time/paused"); }
 
 const std::string &RecorderMessage() { return message; }
 

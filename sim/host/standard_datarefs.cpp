@@ -117,7 +117,8 @@ void defineStandard() {
     define("sim/time/paused", Kind::Int);
     defineInterface();
     defineView();
-    tcas::define();
+    // The TCAS target arrays came with 11.50.
+    if (config().xplaneVersion >= kFirstModernVersion) tcas::define();
 }
 
 }  // namespace xpsim::datarefs

@@ -154,7 +154,7 @@ void define() {
 }
 
 void refresh() {
-    if (datarefs::get(kOverride) != 0) return;
+    if (!datarefs::exists(kCount) || datarefs::get(kOverride) != 0) return;
     const int count = world::activeAircraft();
     datarefs::set(kCount, count);
     Publish(0, User());

@@ -4,8 +4,9 @@
 
 namespace xpsim::tcas {
 
+// From 11.50 on.
 void define();
-// Unless a plug-in overrides them, fills the arrays from the user's aircraft and the active
+// Unless a plug-in overrides them (or there are none), fills the arrays from the user's aircraft and the active
 // multiplayer aircraft as they stand; called once per frame.
 void refresh();
 

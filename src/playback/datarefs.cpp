@@ -45,16 +45,6 @@ void WriteOverride(int *values, int total) {
 
 }  // namespace
 
-XPLMDataRef FindDataRefLogged(const char *name) {
-    const XPLMDataRef ref = XPLMFindDataRef(name);
-    if (ref == nullptr) {
-        char line[kLogMessageMax + 1];
-        std::snprintf(line, sizeof line, "Dataref not found: %s", name);
-        LogAtLevel(line, 1);
-    }
-    return ref;
-}
-
 void BindDatarefs() {
     // The zulu time row is not used through the table: extrapolation binds (and reports) its own.
     for (int row = 0; row < kUserDatarefCount; ++row) {

@@ -247,6 +247,24 @@ TEST_F(TrafficRecording, TargetsWithoutAddressFromAPlugInThatOverridesTheArraysS
     }
 }
 
+TEST_F(TrafficRecording, ASimulatorWithoutTargetsRecordsTheUserAloneAndTheLogSaysWhy) {
+    fs::create_directories(recorderFolder() / "64");
+    fs::copy_file(fs::path(VOLANTRA_TEST_BINARY_DIR) / "recorder/lin.xpl", recorderFolder() / "64/lin.xpl");
+    std::ofstream(recorderFolder() / "VolantraRecorder.ini") << "[DEBUG]\nLogFile = 1\n";
+    xpsim::HostConfig config;
+    config.root = root_.path();
+    config.xplaneVersion = 11000;
+    sim_ = std::make_unique<xpsim::Simulator>(config, false);
+    ASSERT_TRUE(PickRecorder("Record Traffic Too"));
+    ASSERT_TRUE(PickRecorder("Start Recording"));
+    sim().runSeconds(1.0);
+    ASSERT_TRUE(PickRecorder("Stop Recording"));
+    EXPECT_EQ(Recordings(".vld").size(), 1u);
+    EXPECT_TRUE(Recordings(".vls").empty()) << "no traffic, no set";
+    EXPECT_NE(RecorderLog().find("Dataref not found: sim/cockpit2/tcas/indicators/tcas_num_acf\n"), std::string::npos)
+        << RecorderLog();
+}
+
 // A target that flies through the radius, turns and flies through it again.
 class TrafficInAndOutOfSight : public RecorderScenario {
 protected:

@@ -101,5 +101,13 @@ TEST_F(TcasTest, OverrideLeavesTheArraysToThePlugin) {
     EXPECT_FLOAT_EQ(Target("x", 1), 1234.0f);
 }
 
+TEST_F(TcasTest, SimulatorsBeforeElevenFiftyHaveNoTargets) {
+    config().xplaneVersion = 11000;
+    resetHost();
+    runFrames(1);
+    EXPECT_EQ(XPLMFindDataRef("sim/cockpit2/tcas/indicators/tcas_num_acf"), nullptr);
+    EXPECT_EQ(XPLMFindDataRef("sim/cockpit2/tcas/targets/position/x"), nullptr);
+}
+
 }  // namespace
 }  // namespace xpsim::testing
