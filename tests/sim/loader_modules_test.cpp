@@ -108,6 +108,20 @@ TEST(Loader, EachPlugInIsKnownByIdPathAndSignature) {
     EXPECT_STREQ(path, "");
 }
 
+// The simulator answers the module's absolute path, however its folder was named to it.
+TEST(Loader, ModulePathsAreAbsoluteForARelativeRoot) {
+    TestRoot root;
+    root.install("Test", "Test");
+    HostConfig config = configFor(root);
+    config.root = std::filesystem::relative(root.path()).string() + "/";
+    ASSERT_NE(config.root.front(), '/');
+    Simulator simulator(config, false);
+    char path[256];
+    XPLMGetPluginInfo(XPLMFindPluginBySignature("volantra.tests.module"), nullptr, path, nullptr, nullptr);
+    EXPECT_EQ(std::string(path), (root.pluginFolder("Test") / "64" / "lin.xpl").string());
+    EXPECT_EQ(simulator.plugins().at(0).path, std::string(path));
+}
+
 // Disabled, a plug-in gets no callbacks and loses the aircraft; enabled again, it goes on.
 TEST(Loader, DisablingTakesCallbacksAndPlaneAccessAway) {
     TestRoot root;
