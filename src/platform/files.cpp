@@ -42,31 +42,52 @@ bool MoveOver(const char *from, const char *to) {
 #endif
 }
 
-bool WriteParts(FILE *file, std::span<const std::span<const std::byte>> parts) {
-    for (const auto &part : parts) {
-        if (part.empty()) continue;
-        if (std::fwrite(part.data(), 1, part.size(), file) != part.size()) return false;
-    }
-    return std::fflush(file) == 0;
-}
-
 }  // namespace
 
-bool ReplaceFileContents(const char *path, std::span<const std::span<const std::byte>> parts) {
-    if (path == nullptr || path[0] == '\0') return false;
-    // A folder or device under that name is never replaced.
+FileReplacement::FileReplacement(const char *path) {
+    if (path == nullptr || path[0] == '\0') return;
     std::error_code error;
-    if (std::filesystem::exists(std::filesystem::path(path), error) && !IsRegularFile(path)) return false;
-
+    if (std::filesystem::exists(std::filesystem::path(path), error) && !IsRegularFile(path)) return;
+    path_ = path;
     // Beside the target, so that the final move stays inside one file system.
-    const std::string temporary = std::string(path) + ".tmp";
-    FILE *file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) return false;
-    const bool written = WriteParts(file, parts);
-    const bool closed = std::fclose(file) == 0;
-    if (written && closed && MoveOver(temporary.c_str(), path)) return true;
-    std::remove(temporary.c_str());
+    temporary_ = path_ + ".tmp";
+    file_ = std::fopen(temporary_.c_str(), "wb");
+    // Whatever stands under that name was not made here and stays.
+    if (file_ == nullptr) temporary_.clear();
+}
+
+FileReplacement::~FileReplacement() { Discard(); }
+
+bool FileReplacement::Write(std::span<const std::byte> bytes) {
+    if (file_ == nullptr || failed_) return false;
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+    return !failed_;
+}
+
+bool FileReplacement::Commit() {
+    if (file_ == nullptr || failed_) return false;
+    const bool flushed = std::fflush(file_) == 0;
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    if (flushed && closed && MoveOver(temporary_.c_str(), path_.c_str())) {
+        temporary_.clear();
+        return true;
+    }
+    Discard();
     return false;
+}
+
+void FileReplacement::Discard() {
+    if (file_ != nullptr) std::fclose(file_);
+    file_ = nullptr;
+    if (!temporary_.empty()) std::remove(temporary_.c_str());
+    temporary_.clear();
+}
+
+bool ReplaceFileContents(const char *path, std::span<const std::span<const std::byte>> parts) {
+    FileReplacement replacement(path);
+    for (const auto &part : parts) replacement.Write(part);
+    return replacement.Commit();
 }
 
 void WriteDebuggerOutput(const char *line) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <span>
+#include <string>
 
 // True for an existing regular file (not a folder, not a device).
 bool IsRegularFile(const char *path);
@@ -16,8 +17,33 @@ bool PathExists(const char *path);
 // file cannot be created.
 FILE *CreateNewFile(const char *path);
 
-// Writes the parts in order to a temporary file beside path and moves it over path only once
-// every byte is written and the file is closed. False (and path untouched) otherwise.
+// New contents for a file, written to a temporary file beside it and moved over it only once
+// every byte is written and the file is closed. A replacement dropped before Commit, or one
+// whose write failed, leaves the file untouched and removes the temporary file.
+class FileReplacement {
+public:
+    // A folder or device under that name is never replaced: the replacement does not open.
+    explicit FileReplacement(const char *path);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement &) = delete;
+    FileReplacement &operator=(const FileReplacement &) = delete;
+
+    bool IsOpen() const { return file_ != nullptr; }
+    // False from the first byte that did not go out on.
+    bool Write(std::span<const std::byte> bytes);
+    // True when the new contents now stand under the file's name.
+    bool Commit();
+
+private:
+    void Discard();
+
+    std::string path_;
+    std::string temporary_;
+    FILE *file_ = nullptr;
+    bool failed_ = false;
+};
+
+// The parts in order as the file's new contents; false (and path untouched) when any failed.
 bool ReplaceFileContents(const char *path, std::span<const std::span<const std::byte>> parts);
 
 // The line goes to the debugger output of the host.

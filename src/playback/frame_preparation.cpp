@@ -88,7 +88,7 @@ void ComputeDeltas(TrackSlot &s) {
 
 void PrepareFrame(int32_t slot) {
     TrackSlot &s = slots[slot];
-    const std::vector<FrameRecord> &records = s.track_records;
+    const FrameRecords &records = s.track_records;
     if (records.empty()) return;
     const int32_t last_record = static_cast<int32_t>(records.size()) - 1;
 

@@ -31,7 +31,7 @@ LocalPoint LocalPosition(const FrameRecord &record, int32_t version) {
 
 void PlaceAtPlayTime(int32_t slot, double seconds) {
     TrackSlot &s = slots[slot];
-    const std::vector<FrameRecord> &records = s.track_records;
+    const FrameRecords &records = s.track_records;
     if (records.empty()) return;
     PlayPosition &position = s.play_position;
     FollowTapeControls(position, s.frame_position, s.record_index, s.last_frame);

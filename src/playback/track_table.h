@@ -7,7 +7,7 @@
 
 #include "playback/frame.h"
 #include "playback/play_position.h"
-#include "tracks/track_format.h"
+#include "tracks/frame_records.h"
 
 inline constexpr int kSlotArraySize = 20;
 inline constexpr int kSlotNameSize = 255;
@@ -30,7 +30,7 @@ struct TrackSlot {
     FileHeader track_header;
     // The loaded track's records. A load builds the new vector completely and then move-assigns
     // it, which releases the previous track's records; "Quit" empties every slot.
-    std::vector<FrameRecord> track_records;
+    FrameRecords track_records;
     // The header's file_version (1, 2 or 3).
     int32_t track_version;
     // The track file name as passed to the loader, relative to the plug-in folder.

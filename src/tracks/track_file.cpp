@@ -7,41 +7,47 @@
 
 #include "platform/files.h"
 
-namespace {
-
-TrackFileStatus ReadOpenFile(FILE *file, int32_t record_length, TrackData &out) {
-    TrackData data;
-    if (std::fread(&data.header, sizeof data.header, 1, file) != 1)
+TrackFileStatus ReadHeaderAndCount(FILE *file, int32_t record_length, FileHeader &header, int32_t &count) {
+    if (std::fseek(file, 0, SEEK_SET) != 0) return TrackFileStatus::kReadFailed;
+    if (std::fread(&header, sizeof header, 1, file) != 1)
         return std::ferror(file) ? TrackFileStatus::kReadFailed : TrackFileStatus::kTooShort;
-    const int32_t count = CountFrameRecords(file, record_length);
+    count = CountFrameRecords(file, record_length);
     if (count < 0) return std::ferror(file) ? TrackFileStatus::kReadFailed : TrackFileStatus::kTooLarge;
     if (std::fseek(file, kHeaderSize, SEEK_SET) != 0) return TrackFileStatus::kReadFailed;
-    // A huge track is refused rather than ending the simulator.
-    try {
-        data.records.resize(static_cast<size_t>(count));
-    } catch (const std::bad_alloc &) {
-        return TrackFileStatus::kOutOfMemory;
-    }
-    if (record_length == kRecordSize) {
-        if (std::fread(data.records.data(), sizeof(FrameRecord), data.records.size(), file) != data.records.size())
-            return TrackFileStatus::kReadFailed;
-    } else {
-        for (FrameRecord &record : data.records) {
-            if (std::fread(&record, static_cast<size_t>(record_length), 1, file) != 1)
-                return TrackFileStatus::kReadFailed;
-        }
-    }
-    out = std::move(data);
     return TrackFileStatus::kRead;
 }
 
-}  // namespace
+bool ReadRecords(FILE *file, int32_t record_length, FrameRecord *records, size_t count) {
+    const auto length = static_cast<size_t>(record_length);
+    if (std::fread(records, length, count, file) != count) return false;
+    if (length == sizeof(FrameRecord)) return true;
+    // From the last record down, so that no record is moved over one not yet moved.
+    auto *bytes = reinterpret_cast<std::byte *>(records);
+    for (size_t k = count; k-- > 0;) {
+        std::memmove(&records[k], bytes + k * length, length);
+        std::memset(reinterpret_cast<std::byte *>(&records[k]) + length, 0, sizeof(FrameRecord) - length);
+    }
+    return true;
+}
 
 TrackFileStatus ReadTrackData(const char *path, int32_t record_length, TrackData &out) {
     FILE *file = OpenRegularFile(path, "rb");
     if (file == nullptr) return TrackFileStatus::kCannotOpen;
-    const TrackFileStatus status = ReadOpenFile(file, record_length, out);
+    TrackData data;
+    int32_t count = 0;
+    TrackFileStatus status = ReadHeaderAndCount(file, record_length, data.header, count);
+    if (status == TrackFileStatus::kRead) {
+        // A huge track is refused rather than ending the simulator.
+        try {
+            data.records.resize(static_cast<size_t>(count));
+        } catch (const std::bad_alloc &) {
+            status = TrackFileStatus::kOutOfMemory;
+        }
+    }
+    if (status == TrackFileStatus::kRead && !ReadRecords(file, record_length, data.records.data(), data.records.size()))
+        status = TrackFileStatus::kReadFailed;
     std::fclose(file);
+    if (status == TrackFileStatus::kRead) out = std::move(data);
     return status;
 }
 

@@ -72,7 +72,10 @@ bool ReportUnreadable(TrackFileStatus status) {
 // Old versions are brought up to date; false when the load cannot go on.
 bool ConvertOldVersions(const char *path) {
     if (ReadTrackFileVersion(path) == 1) {
-        if (ConvertVersion1To2(path) == 0) {
+        // In place, the version 2 file would only be read back and replaced: one pass makes
+        // version 3 of it.
+        const bool overwrite = settings.ConversionOverwritesExistingFile != 0;
+        if ((overwrite ? ConvertVersion1To3(path) : ConvertVersion1To2(path)) == 0) {
             ReportMessage(kInfoTitle, "vld file failed to convert to new format", "File may be corrupt");
             LogPath("%s did not convert, file may be corrupt", path);
             // Its records are still 132 bytes long: reading them as 144 would garble them.
@@ -81,7 +84,7 @@ bool ConvertOldVersions(const char *path) {
         LogPath("%s converted", path);
     }
     if (ReadTrackFileVersion(path) == 2 &&
-        ConvertVersion2To3(path, settings.ConversionOverwritesExistingFile) == Version3Conversion::kWriteFailed) {
+        ConvertVersion2To3(path, settings.ConversionOverwritesExistingFile) == ConversionOutcome::kWriteFailed) {
         // The version 2 file is intact and still plays.
         ReportMessage(kErrorTitle, "Unable to write converted Data File", "Check Log file for details");
         LogPath("%s could not be written as version 3", path);

@@ -103,7 +103,7 @@ void ForEachLabel(Label label) {
     if (settings.DisplayAircraftID == 0) return;
     const int32_t end = std::min({aircraft_count, slot_count, kSlotArraySize});
     for (int32_t slot = 1; slot < end; ++slot) {
-        const std::vector<FrameRecord> &records = slots[slot].track_records;
+        const FrameRecords &records = slots[slot].track_records;
         if (records.empty()) continue;
         // The all-slots buttons move the index of a cleared slot too, past the records it holds.
         const int32_t last = static_cast<int32_t>(records.size()) - 1;

@@ -151,12 +151,12 @@ inline void ClearTrackTable() {
 }
 
 // Puts a track straight into the slot, as a load leaves it.
-inline void PutTrack(int32_t slot, int32_t version, std::vector<FrameRecord> records) {
+inline void PutTrack(int32_t slot, int32_t version, const std::vector<FrameRecord> &records) {
     slots[slot].last_frame = static_cast<int32_t>(records.size()) - 1;
     slots[slot].mark_in = 1;
     slots[slot].mark_out = slots[slot].last_frame;
     slots[slot].track_version = version;
-    slots[slot].track_records = std::move(records);
+    slots[slot].track_records.assign(records.begin(), records.end());
     slots[slot].loaded = 1;
 }
 

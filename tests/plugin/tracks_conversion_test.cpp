@@ -71,7 +71,7 @@ TEST_F(ConversionTest, Version2GetsWorldPositionsInPlaceOrInACopy) {
     for (const int32_t overwrite : {1, 0}) {
         WriteBytes(inFolder("flight.vld"), original);
         fs::remove(inFolder("flight_V3.vld"));
-        ASSERT_EQ(ConvertVersion2To3(inFolder("flight.vld").c_str(), overwrite), Version3Conversion::kWritten);
+        ASSERT_EQ(ConvertVersion2To3(inFolder("flight.vld").c_str(), overwrite), ConversionOutcome::kWritten);
 
         const std::string output = inFolder(overwrite ? "flight.vld" : "flight_V3.vld");
         if (!overwrite) {
@@ -96,7 +96,7 @@ TEST_F(ConversionTest, Version2GetsWorldPositionsInPlaceOrInACopy) {
 
 TEST_F(ConversionTest, EmptyVersion2FileGivesAVersion3HeaderAlone) {
     WriteBytes(inFolder("empty.vld"), BytesOf(Header(2)));
-    ASSERT_EQ(ConvertVersion2To3(inFolder("empty.vld").c_str(), 1), Version3Conversion::kWritten);
+    ASSERT_EQ(ConvertVersion2To3(inFolder("empty.vld").c_str(), 1), ConversionOutcome::kWritten);
     EXPECT_EQ(fs::file_size(inFolder("empty.vld")), static_cast<uintmax_t>(kHeaderSize));
     EXPECT_EQ(ReadTrackFileVersion(inFolder("empty.vld").c_str()), 3);
 }
@@ -132,7 +132,7 @@ TEST_F(ConversionTest, FailedWritesLeaveTheOriginalByteForByte) {
         WriteBytes(inFolder("two.vld"), v2);
         FileSizeLimit limit(1000);
         EXPECT_EQ(ConvertVersion1To2(inFolder("old.vld").c_str()), 0);
-        EXPECT_EQ(ConvertVersion2To3(inFolder("two.vld").c_str(), 1), Version3Conversion::kWriteFailed);
+        EXPECT_EQ(ConvertVersion2To3(inFolder("two.vld").c_str(), 1), ConversionOutcome::kWriteFailed);
     }
     EXPECT_TRUE(ReadBytes(inFolder("old.vld")) == v1);
     EXPECT_TRUE(ReadBytes(inFolder("two.vld")) == v2);
@@ -150,7 +150,7 @@ TEST_F(ConversionTest, UnreadableSourcesWriteNothing) {
     EXPECT_EQ(ConvertVersion1To2(inFolder("short.vld").c_str()), 0);
     EXPECT_EQ(fs::file_size(inFolder("short.vld")), 200u);
     EXPECT_EQ(ConvertVersion1To2(inFolder("missing.vld").c_str()), 0);
-    EXPECT_EQ(ConvertVersion2To3(inFolder("missing.vld").c_str(), 0), Version3Conversion::kSourceUnreadable);
+    EXPECT_EQ(ConvertVersion2To3(inFolder("missing.vld").c_str(), 0), ConversionOutcome::kSourceUnreadable);
     EXPECT_FALSE(fs::exists(inFolder("missing.vld")));
     EXPECT_FALSE(fs::exists(inFolder("missing_V3.vld")));
 }

@@ -19,7 +19,7 @@ struct Track {
     std::string damage;
 
     int32_t version() const { return data.header.file_version; }
-    const std::vector<FrameRecord> &records() const { return data.records; }
+    const FrameRecords &records() const { return data.records; }
 };
 
 // Reads a track. A file without a readable header or with an unknown version is refused
