@@ -74,7 +74,8 @@ void resetHost() {
     datarefs::defineStandard();
     world::reset();
     const std::string root = rootFolder();
-    navigation::load(root.empty() ? std::string() : root + "airports.csv");
+    auto inRoot = [&root](const char *name) { return root.empty() ? std::string() : root + name; };
+    navigation::load(inRoot("airports.csv"), inRoot("navaids.csv"));
 }
 
 }  // namespace xpsim

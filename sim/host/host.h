@@ -39,8 +39,8 @@ void advanceClock();  // one fixed step; zulu time follows
 
 // Puts every service back to its state before start (a new run in the same process), then
 // builds the start state from config(): the standard datarefs, the user aircraft at the
-// reference point, the airport database of <root>airports.csv. Call it after setting config()
-// and before loading any module.
+// reference point, the navigation database of <root>airports.csv and <root>navaids.csv. Call
+// it after setting config() and before loading any module.
 void resetHost();
 
 // Appends text to <root>Log.txt as XPLMDebugString does; the first write after resetHost()

@@ -1,8 +1,8 @@
 // The navigation database and the SDK's navigation functions on it.
 #include "host/navigation.h"
 
-#include <XPLMNavigation.h>
-
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -12,11 +12,25 @@
 #include <sstream>
 
 #include "host/bounded_copy.h"
+#include "host/nearest_index.h"
 
 namespace xpsim::navigation {
 namespace {
 
-std::vector<Airport> database;
+std::vector<NavAid> aids;
+// One index a type, by the type's bit.
+constexpr int kTypeBits = 13;
+NearestIndex nearestOfType[kTypeBits];
+
+struct TypeName {
+    const char *name;
+    XPLMNavType type;
+};
+constexpr TypeName kTypeNames[] = {{"NDB", xplm_Nav_NDB},         {"VOR", xplm_Nav_VOR},   {"ILS", xplm_Nav_ILS},
+                                   {"LOC", xplm_Nav_Localizer},   {"GS", xplm_Nav_GlideSlope},
+                                   {"OM", xplm_Nav_OuterMarker},  {"MM", xplm_Nav_MiddleMarker},
+                                   {"IM", xplm_Nav_InnerMarker},  {"FIX", xplm_Nav_Fix},   {"DME", xplm_Nav_DME},
+                                   {"TACAN", xplm_Nav_TACAN}};
 
 std::string trim(const std::string &text) {
     const size_t first = text.find_first_not_of(" \t\r");
@@ -32,28 +46,53 @@ std::optional<double> number(const std::string &text) {
     return value;
 }
 
-std::optional<Airport> parse(const std::string &line) {
+std::optional<XPLMNavType> typeNamed(const std::string &text) {
+    for (const TypeName &t : kTypeNames)
+        if (text == t.name) return t.type;
+    return std::nullopt;
+}
+
+// The fields of a line: `leading` of them before the name, `numbers` after it.
+std::optional<std::vector<std::string>> split(const std::string &line, size_t leading, size_t numbers) {
     std::vector<size_t> commas;
     for (size_t i = 0; i < line.size(); ++i)
         if (line[i] == ',') commas.push_back(i);
-    if (commas.size() < 4) return std::nullopt;
-    // The name runs from the first comma to the third comma from the end.
-    const size_t n = commas.size();
-    auto field = [&](size_t from, size_t to) { return trim(line.substr(from + 1, to - from - 1)); };
-    const std::string id = trim(line.substr(0, commas[0]));
-    const std::string name = field(commas[0], commas[n - 3]);
-    const auto latitude = number(field(commas[n - 3], commas[n - 2]));
-    const auto longitude = number(field(commas[n - 2], commas[n - 1]));
-    const auto elevation = number(field(commas[n - 1], line.size()));
-    if (id.empty() || !latitude || !longitude || !elevation) return std::nullopt;
-    return Airport{id, name, *latitude, *longitude, *elevation};
+    if (commas.size() < leading + numbers) return std::nullopt;
+    // The name runs from the last leading comma to the first comma of the numbers.
+    std::vector<size_t> cuts(commas.begin(), commas.begin() + static_cast<long>(leading));
+    cuts.insert(cuts.end(), commas.end() - static_cast<long>(numbers), commas.end());
+    std::vector<std::string> fields;
+    size_t from = 0;
+    for (const size_t cut : cuts) {
+        fields.push_back(trim(line.substr(from, cut - from)));
+        from = cut + 1;
+    }
+    fields.push_back(trim(line.substr(from)));
+    return fields;
 }
 
-}  // namespace
+std::optional<NavAid> parseAirport(const std::string &line) {
+    const auto f = split(line, 1, 3);
+    if (!f) return std::nullopt;
+    const auto latitude = number((*f)[2]), longitude = number((*f)[3]), elevation = number((*f)[4]);
+    if ((*f)[0].empty() || !latitude || !longitude || !elevation) return std::nullopt;
+    return NavAid{xplm_Nav_Airport, (*f)[0], (*f)[1], *latitude, *longitude, *elevation, 0};
+}
 
-void load(const std::string &path) {
-    database.clear();
-    if (path.empty()) return;
+std::optional<NavAid> parseNavAid(const std::string &line) {
+    const auto f = split(line, 2, 4);
+    if (!f) return std::nullopt;
+    const auto type = typeNamed((*f)[0]);
+    const auto latitude = number((*f)[3]), longitude = number((*f)[4]), elevation = number((*f)[5]);
+    const auto frequency = number((*f)[6]);
+    if (!type || (*f)[1].empty() || !latitude || !longitude || !elevation || !frequency) return std::nullopt;
+    return NavAid{*type, (*f)[1], (*f)[2], *latitude, *longitude, *elevation, static_cast<int>(*frequency)};
+}
+
+template <typename Parse>
+std::vector<NavAid> readFile(const std::string &path, Parse parse) {
+    std::vector<NavAid> read;
+    if (path.empty()) return read;
     std::ifstream in(path);
     bool firstLine = true;
     int lineNumber = 0;
@@ -61,83 +100,109 @@ void load(const std::string &path) {
         ++lineNumber;
         const std::string text = trim(line);
         if (text.empty() || text[0] == '#') continue;
-        const auto airport = parse(text);
-        if (airport) {
-            database.push_back(*airport);
+        const auto aid = parse(text);
+        if (aid) {
+            read.push_back(*aid);
         } else if (!firstLine) {
-            std::cerr << path << ":" << lineNumber << ": not an airport line, skipped\n";
+            std::cerr << path << ":" << lineNumber << ": not a navigation aid line, skipped\n";
         }
         firstLine = false;
     }
+    return read;
 }
 
-const std::vector<Airport> &airports() { return database; }
+int typeBit(XPLMNavType type) { return std::countr_zero(static_cast<unsigned>(type)); }
+
+}  // namespace
+
+void load(const std::string &airportsPath, const std::string &navaidsPath) {
+    aids = readFile(airportsPath, parseAirport);
+    std::vector<NavAid> others = readFile(navaidsPath, parseNavAid);
+    std::stable_sort(others.begin(), others.end(), [](const NavAid &a, const NavAid &b) { return a.type < b.type; });
+    aids.insert(aids.end(), others.begin(), others.end());
+
+    std::vector<NearestIndex::Point> points[kTypeBits];
+    for (int ref = 0; ref < static_cast<int>(aids.size()); ++ref) {
+        const NavAid &aid = aids[static_cast<size_t>(ref)];
+        points[typeBit(aid.type)].push_back({ref, aid.latitude, aid.longitude});
+    }
+    for (int bit = 0; bit < kTypeBits; ++bit) nearestOfType[bit].build(std::move(points[bit]));
+}
+
+const std::vector<NavAid> &database() { return aids; }
 
 }  // namespace xpsim::navigation
 
 namespace {
 
-using xpsim::navigation::Airport;
-using xpsim::navigation::database;
+using xpsim::navigation::NavAid;
+using xpsim::navigation::aids;
 
-bool valid(XPLMNavRef ref) { return ref >= 0 && ref < static_cast<int>(database.size()); }
+bool valid(XPLMNavRef ref) { return ref >= 0 && ref < static_cast<int>(aids.size()); }
 
-// Every aid of the database is an airport; the frequency filter leaves airports alone.
-bool matches(const Airport &airport, const char *nameFragment, const char *idFragment,
-             XPLMNavType type) {
-    if (!(type & xplm_Nav_Airport)) return false;
-    if (nameFragment && airport.name.find(nameFragment) == std::string::npos) return false;
-    if (idFragment && airport.id.find(idFragment) == std::string::npos) return false;
-    return true;
+bool hasFrequency(XPLMNavType type) {
+    return !(type & (xplm_Nav_Airport | xplm_Nav_Fix | xplm_Nav_LatLon));
 }
 
-// Central angle between two points, in radians.
-double angleBetween(double lat1, double lon1, double lat2, double lon2) {
-    constexpr double r = std::numbers::pi / 180.0;
-    const double a = std::sin((lat2 - lat1) * r / 2);
-    const double b = std::sin((lon2 - lon1) * r / 2);
-    const double h = a * a + std::cos(lat1 * r) * std::cos(lat2 * r) * b * b;
-    return 2 * std::asin(std::sqrt(std::min(1.0, h)));
-}
+struct Filter {
+    const char *nameFragment, *idFragment;
+    const int *frequency;
+    XPLMNavType type;
+
+    // Fragments by substring (case-sensitive); a frequency drops the beacons on other
+    // frequencies but leaves fixes and airports alone.
+    bool accepts(const NavAid &aid) const {
+        if (!(aid.type & type)) return false;
+        if (nameFragment && aid.name.find(nameFragment) == std::string::npos) return false;
+        if (idFragment && aid.id.find(idFragment) == std::string::npos) return false;
+        if (frequency && hasFrequency(aid.type) && aid.frequency != *frequency) return false;
+        return true;
+    }
+    bool byTypeOnly() const { return !nameFragment && !idFragment && !frequency; }
+};
 
 }  // namespace
 
-XPLMNavRef XPLMGetFirstNavAid(void) { return database.empty() ? XPLM_NAV_NOT_FOUND : 0; }
+XPLMNavRef XPLMGetFirstNavAid(void) { return aids.empty() ? XPLM_NAV_NOT_FOUND : 0; }
 
 XPLMNavRef XPLMGetNextNavAid(XPLMNavRef inNavAidRef) {
     return valid(inNavAidRef) && valid(inNavAidRef + 1) ? inNavAidRef + 1 : XPLM_NAV_NOT_FOUND;
 }
 
 XPLMNavRef XPLMFindFirstNavAidOfType(XPLMNavType inType) {
-    return inType & xplm_Nav_Airport ? XPLMGetFirstNavAid() : XPLM_NAV_NOT_FOUND;
+    for (int ref = 0; ref < static_cast<int>(aids.size()); ++ref)
+        if (aids[static_cast<size_t>(ref)].type & inType) return ref;
+    return XPLM_NAV_NOT_FOUND;
 }
 
 XPLMNavRef XPLMFindLastNavAidOfType(XPLMNavType inType) {
-    return inType & xplm_Nav_Airport && !database.empty() ? static_cast<int>(database.size()) - 1
-                                                          : XPLM_NAV_NOT_FOUND;
+    for (int ref = static_cast<int>(aids.size()) - 1; ref >= 0; --ref)
+        if (aids[static_cast<size_t>(ref)].type & inType) return ref;
+    return XPLM_NAV_NOT_FOUND;
 }
 
-// Fragments filter by substring (case-sensitive). With a latitude and a longitude the nearest
-// match (the first met on equal distances); otherwise the last match.
+// With a latitude and a longitude the nearest match (the first met on equal distances), found
+// through the index of each type asked for; otherwise the last match.
 XPLMNavRef XPLMFindNavAid(const char *inNameFragment, const char *inIDFragment, float *inLat,
-                          float *inLon, int * /*inFrequency*/, XPLMNavType inType) {
-    const bool nearest = inLat && inLon;
-    XPLMNavRef found = XPLM_NAV_NOT_FOUND;
-    double best = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < static_cast<int>(database.size()); ++i) {
-        const Airport &airport = database[i];
-        if (!matches(airport, inNameFragment, inIDFragment, inType)) continue;
-        if (!nearest) {
-            found = i;
-            continue;
-        }
-        const double d = angleBetween(*inLat, *inLon, airport.latitude, airport.longitude);
-        if (d < best) {
-            best = d;
-            found = i;
+                          float *inLon, int *inFrequency, XPLMNavType inType) {
+    using xpsim::navigation::NearestIndex;
+    const Filter filter{inNameFragment, inIDFragment, inFrequency, inType};
+    if (!inLat || !inLon) {
+        for (int ref = static_cast<int>(aids.size()) - 1; ref >= 0; --ref)
+            if (filter.accepts(aids[static_cast<size_t>(ref)])) return ref;
+        return XPLM_NAV_NOT_FOUND;
+    }
+    NearestIndex::Best best;
+    for (int bit = 0; bit < xpsim::navigation::kTypeBits; ++bit) {
+        if (!(inType & (1 << bit))) continue;
+        const NearestIndex &index = xpsim::navigation::nearestOfType[bit];
+        if (filter.byTypeOnly()) {
+            index.nearest(*inLat, *inLon, [](int) { return true; }, best);
+        } else {
+            index.nearest(*inLat, *inLon, [&](int ref) { return filter.accepts(aids[static_cast<size_t>(ref)]); }, best);
         }
     }
-    return found;
+    return best.number;
 }
 
 void XPLMGetNavAidInfo(XPLMNavRef inRef, XPLMNavType *outType, float *outLatitude,
@@ -147,14 +212,14 @@ void XPLMGetNavAidInfo(XPLMNavRef inRef, XPLMNavType *outType, float *outLatitud
         if (outType) *outType = xplm_Nav_Unknown;
         return;
     }
-    const Airport &airport = database[inRef];
-    if (outType) *outType = xplm_Nav_Airport;
-    if (outLatitude) *outLatitude = static_cast<float>(airport.latitude);
-    if (outLongitude) *outLongitude = static_cast<float>(airport.longitude);
-    if (outHeight) *outHeight = static_cast<float>(airport.elevation);
-    if (outFrequency) *outFrequency = 0;
+    const NavAid &aid = aids[static_cast<size_t>(inRef)];
+    if (outType) *outType = aid.type;
+    if (outLatitude) *outLatitude = static_cast<float>(aid.latitude);
+    if (outLongitude) *outLongitude = static_cast<float>(aid.longitude);
+    if (outHeight) *outHeight = static_cast<float>(aid.elevation);
+    if (outFrequency) *outFrequency = aid.frequency;
     if (outHeading) *outHeading = 0.0f;
-    xpsim::copyBounded(outID, airport.id, 32);
-    xpsim::copyBounded(outName, airport.name, 256);
-    if (outReg) *outReg = 1;  // every airport counts as within the loaded scenery
+    xpsim::copyBounded(outID, aid.id, 32);
+    xpsim::copyBounded(outName, aid.name, 256);
+    if (outReg) *outReg = 1;  // every aid counts as within the loaded scenery
 }

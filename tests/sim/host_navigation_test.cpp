@@ -1,10 +1,14 @@
-// The airport database of the root's airports.csv, through the navigation functions.
+// The navigation database of the root's airports.csv and navaids.csv, through the navigation
+// functions.
 #include <XPLMNavigation.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "host/navigation.h"
+#include "host/nearest_index.h"
 #include "host_fixture.h"
 
 namespace xpsim::testing {
@@ -109,9 +113,88 @@ TEST_F(NavigationTest, EqualDistancesGoToTheAirportMetFirst) {
 TEST_F(NavigationTest, AMissingFileGivesAnEmptyDatabase) {
     std::filesystem::remove(root_ / "airports.csv");
     resetHost();
-    EXPECT_TRUE(navigation::airports().empty());
+    EXPECT_TRUE(navigation::database().empty());
     EXPECT_EQ(XPLMGetFirstNavAid(), XPLM_NAV_NOT_FOUND);
     EXPECT_EQ(nearest(37.6f, -122.3f), XPLM_NAV_NOT_FOUND);
+}
+
+TEST_F(NavigationTest, OtherAidsFollowTheAirportsGroupedByTypeInFileOrder) {
+    writeFile("navaids.csv",
+              "type,identifier,name,latitude,longitude,elevation,frequency\n"
+              "VOR,SFO,San Francisco, the VOR,37.619,-122.374,4,11580\n"
+              "NDB,OA,Oakland beacon,37.7,-122.2,0,362\n"
+              "FIX,ARCHI,,37.49,-121.87,0,0\n"
+              "VOR,OAK,Oakland,37.726,-122.224,3,11680\n"
+              "BOGUS,X,unknown type,1,2,3,4\n");
+    resetHost();
+    std::vector<std::string> ids;
+    for (XPLMNavRef r = XPLMGetFirstNavAid(); r != XPLM_NAV_NOT_FOUND; r = XPLMGetNextNavAid(r))
+        ids.push_back(idOf(r));
+    EXPECT_EQ(ids, (std::vector<std::string>{"KSFO", "KOAK", "KSQL", "NEAR", "WEST", "OA", "SFO", "OAK", "ARCHI"}));
+    XPLMNavType type = 0;
+    int frequency = 0;
+    char name[256];
+    XPLMGetNavAidInfo(6, &type, nullptr, nullptr, nullptr, &frequency, nullptr, nullptr, name, nullptr);
+    EXPECT_EQ(type, xplm_Nav_VOR);
+    EXPECT_EQ(frequency, 11580);
+    EXPECT_STREQ(name, "San Francisco, the VOR");
+    EXPECT_EQ(idOf(XPLMFindFirstNavAidOfType(xplm_Nav_VOR)), "SFO");
+    EXPECT_EQ(idOf(XPLMFindLastNavAidOfType(xplm_Nav_VOR)), "OAK");
+    EXPECT_EQ(idOf(XPLMFindLastNavAidOfType(xplm_Nav_Airport)), "WEST");
+
+    EXPECT_EQ(idOf(nearest(37.6188f, -122.3754f)), "KSFO") << "airports only";
+    EXPECT_EQ(idOf(nearest(37.6188f, -122.3754f, xplm_Nav_VOR)), "SFO");
+    EXPECT_EQ(idOf(nearest(37.72f, -122.21f, xplm_Nav_VOR | xplm_Nav_NDB)), "OAK");
+    EXPECT_EQ(idOf(nearest(37.5f, -121.9f, xplm_Nav_VOR | xplm_Nav_Fix)), "ARCHI");
+    float lat = 37.62f, lon = -122.37f;
+    int oakland = 11680, beacon = 362;
+    EXPECT_EQ(idOf(XPLMFindNavAid(nullptr, nullptr, &lat, &lon, &oakland, xplm_Nav_VOR)), "OAK")
+        << "a frequency drops the beacons on others";
+    EXPECT_EQ(idOf(XPLMFindNavAid(nullptr, nullptr, &lat, &lon, &beacon, xplm_Nav_Airport | xplm_Nav_NDB)), "KSFO")
+        << "but leaves airports alone";
+}
+
+// The indexed nearest search against a walk over every aid in database order.
+TEST_F(NavigationTest, IndexedNearestIsTheNearestOfAWalkOverEveryAid) {
+    std::mt19937 random(15);
+    const char *types[] = {"VOR", "NDB", "FIX", "DME"};
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        // Points on a coarse grid, so that many lie at equal distances from a grid point.
+        std::uniform_int_distribution<int> grid(-20, 20), pick(0, 3), count(0, 300);
+        const double step = round % 2 ? 0.25 : 4.5;  // a small area, and one reaching the poles
+        auto coordinate = [&](double limit) { return std::clamp(grid(random) * step, -limit, limit); };
+        std::string airports, navaids;
+        for (int i = count(random); i > 0; --i)
+            airports += "A" + std::to_string(i) + ",n," + std::to_string(coordinate(90)) + "," +
+                        std::to_string(coordinate(180)) + ",0\n";
+        for (int i = count(random); i > 0; --i)
+            navaids += std::string(types[pick(random)]) + ",N" + std::to_string(i % 7) + ",n," +
+                       std::to_string(coordinate(90)) + "," + std::to_string(coordinate(180)) + ",0,0\n";
+        writeFile("airports.csv", airports);
+        writeFile("navaids.csv", navaids);
+        resetHost();
+        const std::vector<navigation::NavAid> &aids = navigation::database();
+        for (int query = 0; query < 50; ++query) {
+            float lat = static_cast<float>(coordinate(90)), lon = static_cast<float>(coordinate(180));
+            if (query % 5 == 0) lat += 0.1f;
+            const XPLMNavType type = query % 3 == 0 ? xplm_Nav_Airport : (xplm_Nav_VOR | xplm_Nav_Fix);
+            const char *idFragment = query % 4 == 0 ? "3" : nullptr;
+            XPLMNavRef walked = XPLM_NAV_NOT_FOUND;
+            double best = INFINITY;
+            for (int ref = 0; ref < static_cast<int>(aids.size()); ++ref) {
+                const navigation::NavAid &aid = aids[static_cast<size_t>(ref)];
+                if (!(aid.type & type) || (idFragment && aid.id.find(idFragment) == std::string::npos)) continue;
+                const double d = navigation::angleBetween(lat, lon, aid.latitude, aid.longitude);
+                if (d < best) {
+                    best = d;
+                    walked = ref;
+                }
+            }
+            ASSERT_EQ(XPLMFindNavAid(nullptr, idFragment, &lat, &lon, nullptr, type), walked)
+                << lat << "," << lon << " type " << type;
+        }
+    }
 }
 
 }  // namespace
