@@ -5,6 +5,19 @@
 extern "C" {
 #endif
 
+/* Messages the simulator sends to XPluginReceiveMessage. */
+#define XPLM_MSG_PLANE_CRASHED 101
+#define XPLM_MSG_PLANE_LOADED 102
+#define XPLM_MSG_AIRPORT_LOADED 103
+#define XPLM_MSG_SCENERY_LOADED 104
+#define XPLM_MSG_AIRPLANE_COUNT_CHANGED 105
+#define XPLM_MSG_PLANE_UNLOADED 106
+#define XPLM_MSG_WILL_WRITE_PREFS 107
+#define XPLM_MSG_LIVERY_LOADED 108
+#define XPLM_MSG_ENTERED_VR 109
+#define XPLM_MSG_EXITING_VR 110
+#define XPLM_MSG_RELEASE_PLANES 111
+
 XPLM_API XPLMPluginID XPLMGetMyID(void);
 /* Each out pointer may be NULL, else holds at least 256 bytes; outFilePath is the absolute
    path of the plug-in's module file. */

@@ -162,6 +162,14 @@ void disable(Module &module) {
     world::releasePlanesHeldBy(module.info.id);
 }
 
+void sendMessage(std::vector<Module> &modules, int message, void *param) {
+    for (Module &module : modules) {
+        if (!module.info.enabled) continue;
+        plugins::CallingPlugin calling(module.info.id);
+        module.receiveMessage(XPLM_PLUGIN_XPLANE, message, param);
+    }
+}
+
 void unloadAll(std::vector<Module> &modules) {
     for (auto module = modules.rbegin(); module != modules.rend(); ++module) {
         disable(*module);

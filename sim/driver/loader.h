@@ -32,6 +32,8 @@ bool enable(Module &module);
 // Calls XPluginDisable of an enabled module; the simulator then takes its plane access away
 // and calls none of its callbacks until it is enabled again.
 void disable(Module &module);
+// A message from the simulator to every enabled module, in load order.
+void sendMessage(std::vector<Module> &modules, int message, void *param);
 
 // Disables (when enabled) and stops each module in reverse order, then unloads them.
 void unloadAll(std::vector<Module> &modules);

@@ -1,5 +1,7 @@
 #include "driver/simulator.h"
 
+#include <XPLMPlugin.h>
+
 #include <cmath>
 
 #include "driver/loader.h"
@@ -35,6 +37,8 @@ Simulator::Simulator(const HostConfig &hostConfig, bool rendering) : state_(new 
     resetHost();
     render::init(rendering);
     state_->modules = loader::loadAll(config().root, state_->report);
+    // The scenery around the user loads once the plug-ins are running.
+    loader::sendMessage(state_->modules, XPLM_MSG_SCENERY_LOADED, nullptr);
     for (const loader::Module &module : state_->modules) state_->plugins.push_back(module.info);
 }
 

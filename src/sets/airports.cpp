@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "config/bounded_text.h"
 #include "config/log.h"
@@ -39,6 +40,34 @@ char name_buffer[kNameBufferSize];
 char *name_index[kNameIndexCount];
 
 constexpr const char *kSetExtension = ".vls";
+
+// A listed identifier (3 or 4 characters) packed into one number, for the sorted index.
+using IdentifierKey = uint32_t;
+IdentifierKey sorted_filter_keys[kAirportFilterCapacity];
+
+// An airport of the filter list as the navigation database holds it.
+struct ListedAirport {
+    float latitude, longitude;
+    char identifier[kAirportTextSize];
+    char name[kAirportTextSize];
+};
+std::vector<ListedAirport> listed_airports;
+
+// False for identifiers that no list entry can equal.
+bool KeyOf(const char *identifier, IdentifierKey &key) {
+    size_t length = 0;
+    while (length < 5 && identifier[length] != '\0') ++length;
+    if (length != 3 && length != 4) return false;
+    key = 0;
+    for (size_t i = 0; i < length; ++i)
+        key |= static_cast<IdentifierKey>(static_cast<unsigned char>(identifier[i])) << (8 * i);
+    return true;
+}
+
+void SortFilterKeys() {
+    for (int32_t i = 0; i < airport_filter_count; ++i) KeyOf(airport_filter_list[i], sorted_filter_keys[i]);
+    std::sort(sorted_filter_keys, sorted_filter_keys + airport_filter_count);
+}
 
 // "KSFO.vls" gives "KSFO": 3 or 4 characters before the first '.', nothing but ".vls" after it.
 bool AirportIdentifierOf(const char *file_name, char (&identifier)[kAirportTextSize]) {
@@ -83,27 +112,25 @@ void SendDistanceLine(const char *format, const char *identifier, const char *na
     WriteDebuggerOutput(line);
 }
 
-// Walks the whole database for the nearest listed airport in the box; the first met wins ties.
-bool ScanForNearestListedAirport(float latitude, float longitude, const SearchBox &box) {
+// The nearest collected airport in the box becomes the current airport; the first met in the
+// database wins ties. False when none is in the box.
+bool FindNearestListedAirport(float latitude, float longitude, const SearchBox &box) {
     double best = kNoAirportYet;
+    const ListedAirport *nearest = nullptr;
     bool found = false;
-    for (XPLMNavRef aid = XPLMGetFirstNavAid(); aid != XPLM_NAV_NOT_FOUND; aid = XPLMGetNextNavAid(aid)) {
-        XPLMNavType type = xplm_Nav_Unknown;
-        float aid_latitude = 0.0f, aid_longitude = 0.0f;
-        char identifier[kAirportTextSize] = {};
-        char name[kAirportTextSize] = {};
-        XPLMGetNavAidInfo(aid, &type, &aid_latitude, &aid_longitude, nullptr, nullptr, nullptr, identifier, name,
-                          nullptr);
-        if (!box.Holds(aid_latitude, aid_longitude) || type != xplm_Nav_Airport) continue;
-        if (IsFilteredAirport(identifier) != 1) continue;
-        const double distance = AirportDistance(latitude, longitude, aid_latitude, aid_longitude);
+    for (const ListedAirport &airport : listed_airports) {
+        if (!box.Holds(airport.latitude, airport.longitude)) continue;
+        const double distance = AirportDistance(latitude, longitude, airport.latitude, airport.longitude);
         if (distance < best) {
-            CopyBounded(current_airport, identifier);
-            CopyBounded(current_airport_name, name);
+            nearest = &airport;
             best = distance;
         }
-        SendDistanceLine("Distance to %s (%s) Airport = %f\n", identifier, name, distance);
+        SendDistanceLine("Distance to %s (%s) Airport = %f\n", airport.identifier, airport.name, distance);
         found = true;
+    }
+    if (nearest != nullptr) {
+        CopyBounded(current_airport, nearest->identifier);
+        CopyBounded(current_airport_name, nearest->name);
     }
     if (found) SendDistanceLine("*** Nearest Airport is %s (%s) [%f] ***\n", current_airport, current_airport_name, best);
     return found;
@@ -132,13 +159,35 @@ void BuildAirportFilterList(const char *folder) {
         LogAtLevel(entry, 1);
         ++airport_filter_count;
     }
+    SortFilterKeys();
+    CollectListedAirports();
+}
+
+void CollectListedAirports() {
+    listed_airports.clear();
+    if (airport_filter_count == 0) return;
+    for (XPLMNavRef aid = XPLMGetFirstNavAid(); aid != XPLM_NAV_NOT_FOUND; aid = XPLMGetNextNavAid(aid)) {
+        XPLMNavType type = xplm_Nav_Unknown;
+        ListedAirport airport;
+        airport.identifier[0] = '\0';
+        XPLMGetNavAidInfo(aid, &type, &airport.latitude, &airport.longitude, nullptr, nullptr, nullptr,
+                          airport.identifier, nullptr, nullptr);
+        if (type != xplm_Nav_Airport || IsFilteredAirport(airport.identifier) != 1) continue;
+        airport.name[0] = '\0';
+        XPLMGetNavAidInfo(aid, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, airport.name, nullptr);
+        listed_airports.push_back(airport);
+    }
+}
+
+void ClearAirportFilterList() {
+    airport_filter_count = 0;
+    listed_airports.clear();
 }
 
 int32_t IsFilteredAirport(const char *identifier) {
-    for (int32_t i = 0; i < airport_filter_count; ++i) {
-        if (std::strcmp(airport_filter_list[i], identifier) == 0) return 1;
-    }
-    return 0;
+    IdentifierKey key;
+    if (!KeyOf(identifier, key)) return 0;
+    return std::binary_search(sorted_filter_keys, sorted_filter_keys + airport_filter_count, key) ? 1 : 0;
 }
 
 double AirportDistance(double latitude1, double longitude1, double latitude2, double longitude2) {
@@ -156,7 +205,7 @@ void FindNearestAirport() {
     const float latitude = XPLMGetDataf(user_latitude);
     const float longitude = XPLMGetDataf(user_longitude);
     const SearchBox box = BoxAround(latitude, longitude, settings.FindAirportRange);
-    if (AnyAirportInBox(latitude, longitude, box) && ScanForNearestListedAirport(latitude, longitude, box)) {
+    if (AnyAirportInBox(latitude, longitude, box) && FindNearestListedAirport(latitude, longitude, box)) {
         CopyBounded(airport_id_display, current_airport);
         CopyBounded(airport_name_display, current_airport_name);
         return;

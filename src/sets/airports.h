@@ -17,8 +17,14 @@ extern char current_airport_name[kAirportTextSize];
 extern char airport_id_display[kAirportTextSize];
 extern char airport_name_display[kAirportTextSize];
 
-// Lists the airports with a set file in the folder (which may end in a separator).
+// Lists the airports with a set file in the folder (which may end in a separator), then
+// collects their entries of the navigation database.
 void BuildAirportFilterList(const char *folder);
+// Walks the navigation database once for the entries of the listed airports, in database
+// order: the searches examine only those. Run again when the simulator has loaded new scenery.
+void CollectListedAirports();
+// Empties the filter list and the entries collected for it.
+void ClearAirportFilterList();
 // 1 when the identifier is on the list exactly, case included.
 int32_t IsFilteredAirport(const char *identifier);
 // Great-circle distance in statute miles between two points in degrees.

@@ -1,6 +1,7 @@
 // The five entry points the simulator calls, and the start-up and shut-down sequences.
 #include <XPLMDefs.h>
 #include <XPLMDisplay.h>
+#include <XPLMPlugin.h>
 #include <XPLMProcessing.h>
 // After the SDK headers, which bring in what the GL header needs on Windows.
 #include <GL/gl.h>
@@ -129,7 +130,10 @@ void Disable() {
     GiveUpPlanesForDisable();
 }
 
-void ReceiveMessage(XPLMPluginID, int, void *) {}
+void ReceiveMessage(XPLMPluginID, int message, void *) {
+    // New scenery may bring other airports: the nearest-airport search collects them afresh.
+    if (message == XPLM_MSG_SCENERY_LOADED) CollectListedAirports();
+}
 
 }  // namespace
 

@@ -26,7 +26,7 @@ protected:
         StartLog();
     }
     void TearDown() override {
-        airport_filter_count = 0;
+        ClearAirportFilterList();
         SetDefaultSettings();
     }
     void WriteFiles(const std::vector<std::string> &names) const {

@@ -44,7 +44,7 @@ protected:
         ClearCurrentAirport();
     }
     void TearDown() override {
-        airport_filter_count = 0;
+        ClearAirportFilterList();
         ClearCurrentAirport();
         SetDefaultSettings();
     }

@@ -147,8 +147,9 @@ TEST(Loader, DisablingTakesCallbacksAndPlaneAccessAway) {
     EXPECT_FALSE(simulator.disablePlugin(42));
     simulator.stop();
     EXPECT_EQ(logLines(root, "Test Module: "),
-              (std::vector<std::string>{"start in Test", "enable", "window created", "disable in Test", "enable",
-                                        "window created", "disable in Test", "stop in Test after 15 flight loops"}));
+              (std::vector<std::string>{"start in Test", "enable", "window created", "message 104 from 0",
+                                        "disable in Test", "enable", "window created", "disable in Test",
+                                        "stop in Test after 15 flight loops"}));
     EXPECT_EQ(logLines(root, "Plane Holder: "),
               (std::vector<std::string>{"holding the aircraft", "holding the aircraft", "released the aircraft"}));
 }
@@ -161,13 +162,14 @@ TEST(Loader, CallsTheEntryPointsInTheSimulatorsOrder) {
         simulator.runFrames(30);
     }
     const std::vector<std::string> calls = logLines(root, "Test Module: ");
-    ASSERT_EQ(calls.size(), 5u) << root.log();
+    ASSERT_EQ(calls.size(), 6u) << root.log();
     EXPECT_EQ(calls[0], "start in Test");
     EXPECT_EQ(calls[1], "enable");
     EXPECT_EQ(calls[2], "window created");
-    EXPECT_EQ(calls[3], "disable in Test");
-    EXPECT_EQ(calls[4].rfind("stop in Test after ", 0), 0u);
-    EXPECT_NE(calls[4], "stop in Test after 0 flight loops");
+    EXPECT_EQ(calls[3], "message 104 from 0") << "scenery loaded, from the simulator";
+    EXPECT_EQ(calls[4], "disable in Test");
+    EXPECT_EQ(calls[5].rfind("stop in Test after ", 0), 0u);
+    EXPECT_NE(calls[5], "stop in Test after 0 flight loops");
 }
 
 TEST(Loader, NumbersModulesInLoadOrderAndShutsThemDownInReverse) {
@@ -199,7 +201,7 @@ TEST(Loader, StopRunsOnceAndLeavesTheSimulatorStill) {
     EXPECT_FALSE(simulator.pickMenu({"Plugins", "Test Module", "Show Window"}));
     EXPECT_EQ(frameNumber(), 0);
     EXPECT_FALSE(simulator.plugins()[0].enabled);
-    EXPECT_EQ(logLines(root, "Test Module: ").size(), 5u) << root.log();
+    EXPECT_EQ(logLines(root, "Test Module: ").size(), 6u) << root.log();
 }
 
 // The symbols a module leaves undefined (without the C library's versioned ones), or defines.
