@@ -1,6 +1,9 @@
 // The local frame: x east, y up, z south around the reference point, and back.
 #include <XPLMGraphics.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "host/datarefs.h"
 #include "host/world.h"
 #include "host_fixture.h"
@@ -43,6 +46,24 @@ TEST_F(LocalFrameTest, RoundTripsStayWithinAMillimetre) {
         EXPECT_NEAR(x, p.x, 1e-3);
         EXPECT_NEAR(y, p.y, 1e-3);
         EXPECT_NEAR(z, p.z, 1e-3);
+    }
+}
+
+// The way back is a quick formula: checked against the exact way out across a scenery area
+// and every altitude an aircraft flies, at reference points from the equator to the pole.
+TEST_F(LocalFrameTest, LocalToWorldIsWithinATenthOfAMillimetreEverywhereAroundTheOrigin) {
+    for (const double reference : {0.0, 37.6188, -66.5, 89.99}) {
+        config().referenceLatitude = reference;
+        double worst = 0.0;
+        for (double x = -200000.0; x <= 200000.0; x += 25000.0)
+            for (double z = -200000.0; z <= 200000.0; z += 25000.0)
+                for (const double y : {-400.0, 0.0, 3000.0, 15000.0}) {
+                    double lat, lon, alt, bx, by, bz;
+                    XPLMLocalToWorld(x, y, z, &lat, &lon, &alt);
+                    XPLMWorldToLocal(lat, lon, alt, &bx, &by, &bz);
+                    worst = std::max({worst, std::fabs(bx - x), std::fabs(by - y), std::fabs(bz - z)});
+                }
+        EXPECT_LT(worst, 1e-4) << "reference latitude " << reference;
     }
 }
 
