@@ -41,9 +41,14 @@ char *name_index[kNameIndexCount];
 
 constexpr const char *kSetExtension = ".vls";
 
-// A listed identifier (3 or 4 characters) packed into one number, for the sorted index.
+// The listed identifiers (3 or 4 characters) packed into numbers, in a hash table: the walk of
+// the navigation database asks it about every airport.
 using IdentifierKey = uint32_t;
-IdentifierKey sorted_filter_keys[kAirportFilterCapacity];
+constexpr size_t kFilterSlots = 1024;  // a power of two, twice the list's capacity at least
+static_assert(kFilterSlots >= 2 * kAirportFilterCapacity && (kFilterSlots & (kFilterSlots - 1)) == 0);
+IdentifierKey filter_slots[kFilterSlots];  // 0 marks a free slot: no identifier packs to 0
+
+size_t SlotOf(IdentifierKey key) { return (key * 0x9E3779B1u) >> 22; }
 
 // An airport of the filter list as the navigation database holds it.
 struct ListedAirport {
@@ -53,20 +58,34 @@ struct ListedAirport {
 };
 std::vector<ListedAirport> listed_airports;
 
-// False for identifiers that no list entry can equal.
+// False for identifiers that no list entry can equal. The text is read as far as its fifth
+// character only when the first four are not zero.
 bool KeyOf(const char *identifier, IdentifierKey &key) {
-    size_t length = 0;
-    while (length < 5 && identifier[length] != '\0') ++length;
-    if (length != 3 && length != 4) return false;
-    key = 0;
-    for (size_t i = 0; i < length; ++i)
-        key |= static_cast<IdentifierKey>(static_cast<unsigned char>(identifier[i])) << (8 * i);
+    if (identifier[0] == '\0' || identifier[1] == '\0' || identifier[2] == '\0') return false;
+    if (identifier[3] != '\0' && identifier[4] != '\0') return false;
+    key = static_cast<IdentifierKey>(static_cast<unsigned char>(identifier[0])) |
+          static_cast<IdentifierKey>(static_cast<unsigned char>(identifier[1])) << 8 |
+          static_cast<IdentifierKey>(static_cast<unsigned char>(identifier[2])) << 16 |
+          static_cast<IdentifierKey>(static_cast<unsigned char>(identifier[3])) << 24;
     return true;
 }
 
-void SortFilterKeys() {
-    for (int32_t i = 0; i < airport_filter_count; ++i) KeyOf(airport_filter_list[i], sorted_filter_keys[i]);
-    std::sort(sorted_filter_keys, sorted_filter_keys + airport_filter_count);
+bool IsListedKey(IdentifierKey key) {
+    for (size_t slot = SlotOf(key);; slot = (slot + 1) % kFilterSlots) {
+        if (filter_slots[slot] == key) return true;
+        if (filter_slots[slot] == 0) return false;
+    }
+}
+
+void HashFilterList() {
+    std::fill(std::begin(filter_slots), std::end(filter_slots), 0);
+    for (int32_t i = 0; i < airport_filter_count; ++i) {
+        IdentifierKey key;
+        if (!KeyOf(airport_filter_list[i], key)) continue;
+        size_t slot = SlotOf(key);
+        while (filter_slots[slot] != 0 && filter_slots[slot] != key) slot = (slot + 1) % kFilterSlots;
+        filter_slots[slot] = key;
+    }
 }
 
 // "KSFO.vls" gives "KSFO": 3 or 4 characters before the first '.', nothing but ".vls" after it.
@@ -159,7 +178,7 @@ void BuildAirportFilterList(const char *folder) {
         LogAtLevel(entry, 1);
         ++airport_filter_count;
     }
-    SortFilterKeys();
+    HashFilterList();
     CollectListedAirports();
 }
 
@@ -181,13 +200,13 @@ void CollectListedAirports() {
 
 void ClearAirportFilterList() {
     airport_filter_count = 0;
+    HashFilterList();
     listed_airports.clear();
 }
 
 int32_t IsFilteredAirport(const char *identifier) {
     IdentifierKey key;
-    if (!KeyOf(identifier, key)) return 0;
-    return std::binary_search(sorted_filter_keys, sorted_filter_keys + airport_filter_count, key) ? 1 : 0;
+    return KeyOf(identifier, key) && IsListedKey(key) ? 1 : 0;
 }
 
 double AirportDistance(double latitude1, double longitude1, double latitude2, double longitude2) {
