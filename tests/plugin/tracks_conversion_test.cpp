@@ -121,28 +121,39 @@ TEST_F(ConversionTest, CopyNameIsCutAtTheLastDotOfTheFileNameOnly) {
 }
 
 TEST_F(ConversionTest, FailedWritesLeaveTheOriginalByteForByte) {
-    const std::string v1 = TrackBytes(Version1Header(), NumberedRecords(20), kVersion1RecordSize);
-    FileHeader header = Version1Header();
-    header.file_version = 2;
-    const std::string v2 = TrackBytes(header, NumberedRecords(20));
-
-    {
-        // The write stops half-way through the new file.
+    // The write stops half-way through the new file: in its first block of records, and after
+    // a few blocks of a long track.
+    const struct {
+        int records;
+        rlim_t limit;
+    } cases[] = {{20, 1000}, {9000, 1000000}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.records);
+        const std::string v1 = TrackBytes(Version1Header(), NumberedRecords(c.records), kVersion1RecordSize);
+        FileHeader header = Version1Header();
+        header.file_version = 2;
+        const std::string v2 = TrackBytes(header, NumberedRecords(c.records));
         WriteBytes(inFolder("old.vld"), v1);
         WriteBytes(inFolder("two.vld"), v2);
-        FileSizeLimit limit(1000);
-        EXPECT_EQ(ConvertVersion1To2(inFolder("old.vld").c_str()), 0);
-        EXPECT_EQ(ConvertVersion2To3(inFolder("two.vld").c_str(), 1), ConversionOutcome::kWriteFailed);
+        {
+            FileSizeLimit limit(c.limit);
+            EXPECT_EQ(ConvertVersion1To2(inFolder("old.vld").c_str()), 0);
+            EXPECT_EQ(ConvertVersion1To3(inFolder("old.vld").c_str()), 0);
+            EXPECT_EQ(ConvertVersion2To3(inFolder("two.vld").c_str(), 1), ConversionOutcome::kWriteFailed);
+            EXPECT_EQ(ConvertVersion2To3(inFolder("two.vld").c_str(), 0), ConversionOutcome::kWriteFailed);
+        }
+        EXPECT_TRUE(ReadBytes(inFolder("old.vld")) == v1);
+        EXPECT_TRUE(ReadBytes(inFolder("two.vld")) == v2);
+        for (const char *name : {"old.vld.tmp", "two.vld.tmp", "two_V3.vld.tmp", "two_V3.vld"})
+            EXPECT_FALSE(fs::exists(inFolder(name))) << name;
     }
-    EXPECT_TRUE(ReadBytes(inFolder("old.vld")) == v1);
-    EXPECT_TRUE(ReadBytes(inFolder("two.vld")) == v2);
-    EXPECT_FALSE(fs::exists(inFolder("old.vld.tmp")));
-    EXPECT_FALSE(fs::exists(inFolder("two.vld.tmp")));
 
     // The temporary file cannot be made.
     fs::create_directory(inFolder("old.vld.tmp"));
     EXPECT_EQ(ConvertVersion1To2(inFolder("old.vld").c_str()), 0);
-    EXPECT_TRUE(ReadBytes(inFolder("old.vld")) == v1);
+    EXPECT_EQ(ConvertVersion1To3(inFolder("old.vld").c_str()), 0);
+    EXPECT_TRUE(fs::is_directory(inFolder("old.vld.tmp"))) << "what stood there stays";
+    EXPECT_EQ(ReadBytes(inFolder("old.vld")).size(), static_cast<size_t>(kHeaderSize + 9000 * kVersion1RecordSize));
 }
 
 TEST_F(ConversionTest, UnreadableSourcesWriteNothing) {
