@@ -1,4 +1,4 @@
-// The nearest-airport search, which walks the whole navigation database each time.
+// The nearest-airport search among the airports that have a set, by the size of the database.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
