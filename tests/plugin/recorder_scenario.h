@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ inline double DistanceToPath(const LocalPoint &p, const std::vector<LocalPoint> 
 }
 
 // Where a version 3 track's records lie in the current local frame.
-inline std::vector<LocalPoint> WorldPath(const std::vector<FrameRecord> &records) {
+inline std::vector<LocalPoint> WorldPath(std::span<const FrameRecord> records) {
     std::vector<LocalPoint> path;
     for (const FrameRecord &r : records) {
         LocalPoint p;
