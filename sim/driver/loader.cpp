@@ -10,6 +10,7 @@
 #include "host/host.h"
 #include "host/plugins.h"
 #include "host/world.h"
+#include "widgets/widget_tree.h"
 
 namespace fs = std::filesystem;
 
@@ -177,6 +178,8 @@ void unloadAll(std::vector<Module> &modules) {
         module->stop();
         plugins::remove(module->info.id);
     }
+    // What the modules left gets its destroy messages while their code is still there.
+    widgets::reset();
     for (auto module = modules.rbegin(); module != modules.rend(); ++module) dlclose(module->handle);
     modules.clear();
 }

@@ -263,7 +263,14 @@ intptr_t property(XPWidgetID id, XPWidgetPropertyID property) {
 // Text is drawn on its baseline: the capitals' middle lands on the box's middle.
 int centredTextY(int bottom, int top) { return (bottom + top) / 2 - 3; }
 
-void destroyAllSilently() {
+void destroyAll() {
+    // Tree by tree from the top, as XPDestroyWidget with its children does; a handler may
+    // destroy other widgets on the way.
+    const std::vector<Widget *> widgets = state().widgets;
+    for (Widget *w : widgets) {
+        if (lookup(w) && w->parent == nullptr) destroy(w, true, 0);
+    }
+    // Widgets created by a destroy handler are not worth another round.
     State &s = state();
     for (Widget *w : s.widgets) {
         if (w->window) XPLMDestroyWindow(w->window);

@@ -28,8 +28,8 @@ struct Widget {
 Widget *lookup(XPWidgetID id);
 // Every live widget in creation order.
 const std::vector<Widget *> &liveWidgets();
-// Frees every widget and forgets focus, without messages.
-void destroyAllSilently();
+// Destroys every widget with its messages, frees it and forgets focus.
+void destroyAll();
 
 intptr_t property(XPWidgetID id, XPWidgetPropertyID property);
 

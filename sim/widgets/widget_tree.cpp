@@ -22,6 +22,6 @@ XPWidgetID findByDescriptor(const std::string &descriptor) {
     return nullptr;
 }
 
-void reset() { destroyAllSilently(); }
+void reset() { destroyAll(); }
 
 }  // namespace xpsim::widgets

@@ -21,6 +21,8 @@ std::vector<WidgetInfo> all();
 // The newest visible widget whose descriptor is exactly the text, or 0.
 XPWidgetID findByDescriptor(const std::string &descriptor);
 
-void reset();  // destroys every widget without messages (after the plug-ins are gone)
+// Destroys every widget as XPDestroyWidget does, messages included: the callbacks must still be
+// loaded (the loader calls it after the modules stop and before they are unloaded).
+void reset();
 
 }  // namespace xpsim::widgets

@@ -14,6 +14,12 @@ constexpr int kMaxEntries = 1024;
 
 SettingsEntry settings_entries[kMaxEntries];
 
+// Key lines beyond the table of the latest reading.
+struct DroppedLines {
+    int count;
+    int first_line;
+} dropped_lines;
+
 // Copies length characters (none when length is below 1), cut to the buffer.
 void CopyText(char (&out)[kSettingsTextSize], const char *begin, ptrdiff_t length) {
     if (length < 0) length = 0;
@@ -121,12 +127,15 @@ int ParseSettingsPath(const char *path, SettingsRule config_rule, SettingsRule d
     char section[kSettingsTextSize] = {};
     char line[kLineBufferSize];
     int count = 0;
+    dropped_lines = {};
     // A read error ends the reading as the end of the file does.
-    while (ReadSettingsLine(line, sizeof line, file) != nullptr) {
-        if (!ReadLineIntoTable(line, section, count)) break;
+    for (int number = 1; ReadSettingsLine(line, sizeof line, file) != nullptr; ++number) {
+        if (ReadLineIntoTable(line, section, count)) continue;
+        if (dropped_lines.count++ == 0) dropped_lines.first_line = number;
     }
     std::fclose(file);
-    return ApplyEntries(count, config_rule, debug_rule);
+    const int code = ApplyEntries(count, config_rule, debug_rule);
+    return code == kSettingsApplied && dropped_lines.count > 0 ? kSettingsTooManyLines : code;
 }
 
 bool LoadSettingsFile(const char *folder, const char *file_name, SettingsRule config_rule, SettingsRule debug_rule) {
@@ -143,6 +152,10 @@ bool LoadSettingsFile(const char *folder, const char *file_name, SettingsRule co
     case kSettingsBadSection: std::snprintf(line, sizeof line, "Parse Error in Section Name"); break;
     case kSettingsBadConfigKey: std::snprintf(line, sizeof line, "Parse Error in Config data"); break;
     case kSettingsBadDebugKey: std::snprintf(line, sizeof line, "Parse Error in Debug data"); break;
+    case kSettingsTooManyLines:
+        std::snprintf(line, sizeof line, "%s holds more than %d settings: %d lines from line %d on were not read",
+                      file_name, kMaxEntries, dropped_lines.count, dropped_lines.first_line);
+        break;
     default: std::snprintf(line, sizeof line, "Parsing of %s file successful", file_name); break;
     }
     LogAlways(line);

@@ -19,6 +19,7 @@ enum SettingsParseResult : int {
     kSettingsBadSection = 1,
     kSettingsBadConfigKey = 2,
     kSettingsBadDebugKey = 3,
+    kSettingsTooManyLines = 4,  // the table was full: the key lines after it were dropped
     kSettingsApplied = -1,
 };
 

@@ -31,5 +31,7 @@ void PrepareFrames(int32_t slot);
 
 // Writes the slot's current frame to its aircraft.
 void OutputFrame(int32_t slot);
+// Every aircraft's last finite output values back to 0, as before any output.
+void ForgetOutputValues();
 // OutputFrame for the slot if it is loaded; slot below 1: for every covered loaded slot.
 void OutputFrames(int32_t slot);

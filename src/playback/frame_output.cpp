@@ -1,6 +1,7 @@
 #include <XPLMDataAccess.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "config/messages.h"
 #include "config/plugin_state.h"
@@ -14,36 +15,55 @@
 
 namespace {
 
+// The values each aircraft was last given. A damaged track may hold NaN or infinity, which the
+// simulator must never see: such a field repeats the aircraft's last finite value instead.
+struct OutputValues {
+    double local_x, local_y, local_z;
+    float pitch, roll, heading, elevator, aileron, rudder, flaps, speedbrake;
+    float landing_gear[10];
+};
+
+OutputValues last_output[kSlotArraySize];
+
+template <typename T>
+T Finite(T value, T &last) {
+    if (std::isfinite(value)) last = value;
+    return last;
+}
+
 void OutputAttitude(int32_t slot) {
     const DatarefBlock &block = dataref_blocks[slot];
     const CurrentFrame &current_frame = slots[slot].current_frame;
-    XPLMSetDatad(block[kRefX], current_frame.local_x);
-    XPLMSetDatad(block[kRefY], current_frame.local_y);
-    XPLMSetDatad(block[kRefZ], current_frame.local_z);
-    XPLMSetDataf(block[kRefPitch], current_frame.pitch);
-    XPLMSetDataf(block[kRefRoll], current_frame.roll);
-    XPLMSetDataf(block[kRefHeading], current_frame.heading);
-    XPLMSetDataf(block[kRefYokePitch], current_frame.elevator);
-    XPLMSetDataf(block[kRefYokeRoll], current_frame.aileron);
-    XPLMSetDataf(block[kRefYokeYaw], current_frame.rudder);
+    OutputValues &last = last_output[slot];
+    XPLMSetDatad(block[kRefX], Finite(current_frame.local_x, last.local_x));
+    XPLMSetDatad(block[kRefY], Finite(current_frame.local_y, last.local_y));
+    XPLMSetDatad(block[kRefZ], Finite(current_frame.local_z, last.local_z));
+    XPLMSetDataf(block[kRefPitch], Finite(current_frame.pitch, last.pitch));
+    XPLMSetDataf(block[kRefRoll], Finite(current_frame.roll, last.roll));
+    XPLMSetDataf(block[kRefHeading], Finite(current_frame.heading, last.heading));
+    XPLMSetDataf(block[kRefYokePitch], Finite(current_frame.elevator, last.elevator));
+    XPLMSetDataf(block[kRefYokeRoll], Finite(current_frame.aileron, last.aileron));
+    XPLMSetDataf(block[kRefYokeYaw], Finite(current_frame.rudder, last.rudder));
 }
 
 // Older simulators keep fewer gears further along a longer array: only the gear elements are
 // changed, the rest is written back as read.
-void OutputGear(const DatarefBlock &block, const CurrentFrame &current_frame) {
+void OutputGear(const DatarefBlock &block, const CurrentFrame &current_frame, OutputValues &last) {
     const GearLayout layout = GearLayoutFor(simulator_version);
     float gear[kLongestGearArray] = {};
     if (layout.first_gear != 0) XPLMGetDatavf(block[kRefGearDeploy], gear, 0, layout.length);
-    std::copy_n(current_frame.landing_gear, layout.gear_count, gear + layout.first_gear);
+    for (int g = 0; g < layout.gear_count; ++g)
+        gear[layout.first_gear + g] = Finite(current_frame.landing_gear[g], last.landing_gear[g]);
     XPLMSetDatavf(block[kRefGearDeploy], gear, 0, layout.length);
 }
 
 void OutputGearAndLights(int32_t slot) {
     const DatarefBlock &block = dataref_blocks[slot];
     const CurrentFrame &current_frame = slots[slot].current_frame;
-    XPLMSetDataf(block[kRefFlaps], current_frame.flaps);
-    OutputGear(block, current_frame);
-    XPLMSetDataf(block[kRefSpeedbrake], current_frame.speedbrake);
+    OutputValues &last = last_output[slot];
+    XPLMSetDataf(block[kRefFlaps], Finite(current_frame.flaps, last.flaps));
+    OutputGear(block, current_frame, last);
+    XPLMSetDataf(block[kRefSpeedbrake], Finite(current_frame.speedbrake, last.speedbrake));
     XPLMSetDatai(block[kRefTaxiLight], current_frame.taxi_lights);
     XPLMSetDatai(block[kRefLandingLights], current_frame.landing_lights);
     if (simulator_version >= 850) {
@@ -70,6 +90,8 @@ void OutputFrame(int32_t slot) {
     }
     NoteOutput(slot);
 }
+
+void ForgetOutputValues() { std::fill(std::begin(last_output), std::end(last_output), OutputValues{}); }
 
 void OutputFrames(int32_t slot) {
     if (slot >= 1) {

@@ -5,6 +5,7 @@
 
 #include "config/plugin_state.h"
 #include "playback/datarefs.h"
+#include "playback/frame.h"
 #include "sets/set_file.h"
 
 TrackSlot slots[kSlotArraySize];
@@ -107,6 +108,7 @@ void ResetPlaybackState() {
     playing = 0;
     forward = 1;
     slots[0].loaded = 1;
+    ForgetOutputValues();
 }
 
 void ReleaseAllTrackRecords() {

@@ -17,6 +17,7 @@
 #include "sets/set_file.h"
 #include "shell/plugin_menu.h"
 #include "shell/plugin_windows.h"
+#include "tracks/file_names.h"
 #include "ui/airport_window.h"
 #include "ui/control_panel.h"
 #include "ui/control_panel_displays.h"
@@ -65,9 +66,11 @@ float AutoStartCallback(float, float, int, void *) {
     TakeMultiplayerAircraft();
     ClearAllSlots();
     BuildWindowsIfNeeded();
+    // The settings file is outside input like any typed name: it must not leave the folder.
     char path[kSetPathSize];
-    std::snprintf(path, sizeof path, "%s%s", plugin_folder_path, settings.DefaultSetFileName);
-    if (LoadSetFile(path) == 1) {
+    if (AcceptRelativeName(settings.DefaultSetFileName, kSettingsTextSize - 1) &&
+        BuildFolderPath(plugin_folder_path, settings.DefaultSetFileName, path, sizeof path) &&
+        LoadSetFile(path) == 1) {
         LogFormatted(3, "Auto Start :: Set Loaded :- %s", path);
         ApplySetTable(SetCaller::AutoStart);
     }

@@ -118,6 +118,7 @@ void Stop() {
     CloseMessageBox();
     DestroyPluginMenu();
     SetMessageHandler(nullptr);
+    DeleteLabelFont();
 }
 
 int Enable() {

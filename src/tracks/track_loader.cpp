@@ -51,6 +51,9 @@ bool BuildModelPath(const FileHeader &header, char (&relative)[kSlotPathSize], c
     return BuildFolderPath(root, relative, full, sizeof full);
 }
 
+// A later or unknown layout would be read as if it were version 3.
+bool IsKnownVersion(int32_t version) { return version >= 1 && version <= 3; }
+
 bool ReportUnreadable(TrackFileStatus status) {
     switch (status) {
     case TrackFileStatus::kRead: return false;
@@ -121,6 +124,13 @@ int32_t ReadTrackFile(const char *path, int32_t slot) {
     if (!IsTrackSlot(slot)) return 0;
     TrackData data;
     if (ReportUnreadable(ReadTrackData(path, kRecordSize, data))) return 0;
+    if (!IsKnownVersion(data.header.file_version)) {
+        char line[kPathSize + 64];
+        std::snprintf(line, sizeof line, "Unsupported Data File Version %d :: %s", data.header.file_version, path);
+        LogAtLevel(line, 1);
+        ReportMessage(kErrorTitle, "Unsupported Data File Version", "Check Log file for details");
+        return 0;
+    }
     if (data.records.empty()) {
         ReportMessage(kErrorTitle, "Data File Holds No Frame Records", "File may be corrupt");
         return 0;

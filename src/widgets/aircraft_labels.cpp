@@ -86,6 +86,11 @@ void BuildLabelFont() {
     glShadeModel(GL_SMOOTH);
 }
 
+void DeleteLabelFont() {
+    if (font_base != 0) glDeleteLists(font_base, kFontListCount);
+    font_base = 0;
+}
+
 void DrawLabelText(const char *text) {
     glRasterPos2i(0, 0);
     glPushAttrib(GL_LIST_BIT);

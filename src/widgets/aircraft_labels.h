@@ -5,6 +5,8 @@
 
 // Needs a current OpenGL context; called once at start.
 void BuildLabelFont();
+// Gives the font's lists back to the simulator's context; called at stop.
+void DeleteLabelFont();
 // Draws the text at the origin of the current model coordinates; only characters of the font.
 void DrawLabelText(const char *text);
 // Drawing callback of the airplanes phase, where the simulator still calls it.

@@ -64,6 +64,24 @@ TEST_F(AutoStartTest, AMissingDefaultSetIsLoggedAndThePanelStillOpens) {
     EXPECT_FALSE(Moving(sim, 1));
 }
 
+// A set outside the plug-in folder is refused like any other name that leaves it, even when it
+// is a readable set file.
+TEST_F(AutoStartTest, ADefaultSetOutsideThePluginFolderIsRefused) {
+    fs::copy_file(root_.pluginFolder() / "evening.vls", fs::path(root_.path()) / "outside.vls");
+    for (const std::string &name : {std::string("../../../outside.vls"), root_.path() + "outside.vls"}) {
+        SCOPED_TRACE(name);
+        fs::remove(root_.pluginFolder() / "VolantraLog.txt");
+        root_.writeSettings("[CONFIG]\nAutoStart = 1\nDefaultSetFileName = " + name + "\n" + kLogging);
+        xpsim::Simulator sim(config_, false);
+        sim.runSeconds(2.2);
+        EXPECT_EQ(CountInLog("File name outside the Volantra folder :: " + name + "\n"), 1) << log();
+        EXPECT_EQ(CountInLog("Invalid File Name"), 1);
+        EXPECT_EQ(CountInLog("Auto Start :: Set Loaded"), 0);
+        EXPECT_EQ(Shown(sim, Window::ControlPanel), true);
+        EXPECT_FALSE(Moving(sim, 1));
+    }
+}
+
 // Starting the set is a notice, the path it was read from a detail.
 TEST_F(AutoStartTest, ThePathOfTheSetReadIsLoggedOnlyAtLevelThree) {
     root_.writeSettings("[CONFIG]\nAutoStart = 1\nDefaultSetFileName = evening.vls\n"

@@ -115,12 +115,22 @@ TEST_F(SettingsTest, LongLinesAreCutIntoPiecesOf255Characters) {
     EXPECT_EQ(settings.AutoStart, 4);
 }
 
-TEST_F(SettingsTest, KeyLinesBeyondTheTableAreIgnored) {
+// The table holds 1024 key lines: the rest are dropped, and the log says how many, where from.
+TEST_F(SettingsTest, KeyLinesBeyondTheTableAreDroppedAndLogged) {
     std::string text = "[CONFIG]\n";
-    for (int n = 0; n < 1100; ++n) text += "AutoStart = " + std::to_string(n) + "\n";
-    parse(text);
-    EXPECT_EQ(code_, -1);
+    for (int n = 0; n < 1100; ++n) text += "AutoStart = " + std::to_string(n) + "\n; a comment is no setting\n";
+    root_.writeSettings(text);
+    EXPECT_FALSE(LoadSettings());
     EXPECT_EQ(settings.AutoStart, 1023);
+    EXPECT_TRUE(log().ends_with("Volantra.ini holds more than 1024 settings: 76 lines from line 2050 on were not read\n"))
+        << log();
+    EXPECT_EQ(log().find("successful"), std::string::npos);
+    EXPECT_EQ(ParseSettingsFile(plugin_folder_path), kSettingsTooManyLines);
+
+    // A bad key within the table is still the error reported.
+    text.replace(text.find("AutoStart = 5\n"), 9, "AutoStort");
+    root_.writeSettings(text);
+    EXPECT_EQ(ParseSettingsFile(plugin_folder_path), kSettingsBadConfigKey);
 }
 
 TEST_F(SettingsTest, LoadSettingsLogsTheParsingLineAndTheOutcome) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,49 @@ TEST_F(FlightDataWindowTest, AnAbsurdValueOfADamagedFileIsCutToTheText) {
     std::snprintf(full, sizeof full, "%f", 1e300);
     EXPECT_EQ(Value("Local x"), std::string(full).substr(0, 79));
     EXPECT_EQ(Value("Local z"), Fixed(records[0].local_z));
+}
+
+// NaN and infinity never reach the simulator: the aircraft keeps its last finite value of the
+// field (0 before any), while the window shows what the file holds.
+TEST_F(FlightDataWindowTest, NonFiniteValuesAreShownButNeverOutput) {
+    Start();
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    std::vector<FrameRecord> records = NumberedRecords(3);
+    records[0].local_y = std::numeric_limits<double>::quiet_NaN();
+    FrameRecord &r = records[1];
+    r.local_x = std::numeric_limits<double>::infinity();
+    r.pitch = kNaN;
+    r.heading = -kInfinity;
+    r.flaps = kNaN;
+    r.landing_gear[2] = kInfinity;
+    WriteTrackFile(root_.pluginFolder() / "damaged.vld", 2, records);
+    {
+        xpsim::plugins::CallingPlugin calling(kPluginId);
+        ASSERT_EQ(LoadTrackIntoSlot("damaged.vld", 6), 1);
+    }
+    set_table[6].in_use = 1;
+    SelectInPanel(6);
+    xpsim::datarefs::set("sim/multiplayer/position/plane6_y", 55.0);
+    Output(6);
+    EXPECT_EQ(Value("Local y"), "nan");
+    EXPECT_EQ(Multiplayer(6, "y"), 0.0) << "no finite value yet";
+
+    slots[6].frame_position = slots[6].record_index = 1;
+    Output(6);
+    const FrameRecord &before = records[0];
+    EXPECT_EQ(Value("Local x"), "inf");
+    EXPECT_EQ(Value("Pitch"), "nan");
+    EXPECT_EQ(Value("Heading"), "-inf");
+    EXPECT_EQ(Value("Flaps"), "nan");
+    EXPECT_DOUBLE_EQ(Multiplayer(6, "x"), before.local_x);
+    EXPECT_FLOAT_EQ(Multiplayer(6, "the"), before.pitch);
+    EXPECT_FLOAT_EQ(Multiplayer(6, "psi"), before.heading);
+    EXPECT_FLOAT_EQ(Multiplayer(6, "flap_ratio"), before.flaps);
+    EXPECT_FLOAT_EQ(Multiplayer(6, "gear_deploy", 2), before.landing_gear[2]);
+    EXPECT_FLOAT_EQ(Multiplayer(6, "gear_deploy", 3), r.landing_gear[3]);
+    EXPECT_FLOAT_EQ(Multiplayer(6, "phi"), r.roll) << "finite fields of the same record are written";
+    EXPECT_DOUBLE_EQ(Multiplayer(6, "z"), r.local_z);
 }
 
 TEST_F(FlightDataWindowTest, TheOutputSlotKeepsItsOwnValuesWhileAnotherIsShown) {

@@ -1,5 +1,6 @@
 // The aircraft number labels on the stand-in's screen: white slot numbers at each aircraft's
 // stored local position.
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -101,6 +102,22 @@ protected:
     xpsim::Renderer Renderer() const override { return GetParam().renderer; }
     static std::string Named(const std::string &name) { return std::string(GetParam().name) + "-" + name; }
 };
+
+// The context is the simulator's: stop hands every list of the font back.
+TEST_P(LabelPictures, StopDeletesTheFontsDisplayLists) {
+    const auto lists = [] {
+        int count = 0;
+        for (GLuint name = 1; name < 4096; ++name) count += glIsList(name) == GL_TRUE;
+        return count;
+    };
+    StopPlugin();
+    const int before = lists();
+    StartPlugin();
+    EXPECT_GE(lists(), before + 39) << "a list for each glyph";
+    StopPlugin();
+    started_ = false;
+    EXPECT_EQ(lists(), before);
+}
 
 TEST_P(LabelPictures, EachLoadedSlotShowsItsNumberAtItsStoredPosition) {
     settings.DisplayAircraftID = 1;

@@ -82,6 +82,9 @@ TEST_F(LoadingTest, RefusedFilesLeaveTheSlotExactlyAsItWas) {
     WriteBytes(folder() / "huge.vld", BytesOf(Header(3)));
     fs::resize_file(folder() / "huge.vld", kHeaderSize + uintmax_t{INT32_MAX / kRecordSize + 1} * kRecordSize);
     WriteBytes(root_.pluginFolder().parent_path() / "outside.vld", TrackBytes(Header(3), NumberedRecords(3)));
+    for (const int32_t version : {0, 4, -1}) {
+        WriteBytes(folder() / ("version" + std::to_string(version) + ".vld"), TrackBytes(Header(version), NumberedRecords(3)));
+    }
 
     const struct {
         std::string name;
@@ -101,6 +104,9 @@ TEST_F(LoadingTest, RefusedFilesLeaveTheSlotExactlyAsItWas) {
         {"escaping.vld", "Invalid File Name"},
         {"absolute.vld", "Invalid File Name"},
         {"longmodel.vld", "File Name Too Long"},
+        {"version0.vld", "Unsupported Data File Version"},
+        {"version4.vld", "Unsupported Data File Version"},
+        {"version-1.vld", "Unsupported Data File Version"},
     };
     writeTrack("good.vld", 3, 7);
     ASSERT_EQ(load("good.vld", 3), 1);
@@ -121,6 +127,14 @@ TEST_F(LoadingTest, RefusedFilesLeaveTheSlotExactlyAsItWas) {
         EXPECT_EQ(slots[3].loaded, 1);
         EXPECT_STREQ(slots[3].slot_track_name, "good.vld");
     }
+}
+
+TEST_F(LoadingTest, UnsupportedVersionIsLoggedWithItsNumber) {
+    WriteBytes(folder() / "future.vld", TrackBytes(Header(4), NumberedRecords(3)));
+    EXPECT_EQ(load("future.vld", 2), 0);
+    EXPECT_TRUE(logHas("Unsupported Data File Version 4 :: " + inFolder("future.vld") + "\n")) << log();
+    EXPECT_TRUE(logHas(Notification("Volantra Plugin Error", "Unsupported Data File Version", "Check Log file for details")));
+    EXPECT_TRUE(slots[2].track_records.empty());
 }
 
 TEST_F(LoadingTest, FailedVersion1ConversionStopsTheLoad) {

@@ -124,6 +124,21 @@ TEST_F(WidgetCoreTest, DestroyingARootDestroysItsChildrenFirst) {
     EXPECT_EQ(XPCountChildWidgets(root), 0);
 }
 
+// Whatever owns memory behind a widget frees it on its destroy message: the reset between
+// sessions sends it to every widget left, loose ones too.
+TEST_F(WidgetCoreTest, TheResetDestroysEveryWidgetLeftWithItsMessage) {
+    const XPWidgetID loose = XPCreateCustomWidget(0, 10, 10, 0, 0, "loose", 0, nullptr, recorder<kAdded>);
+    seen().clear();
+    widgets::reset();
+    std::vector<std::pair<std::string, intptr_t>> destroys;
+    for (const auto &m : seenOf(xpMsg_Destroy)) destroys.push_back({m.by, m.p1});
+    EXPECT_EQ(destroys, (std::vector<std::pair<std::string, intptr_t>>{
+                            {"leaf", 1}, {"sibling", 1}, {"mid", 1}, {"root", 0}, {"added", 0}}));
+    EXPECT_TRUE(widgets::all().empty());
+    EXPECT_TRUE(display::windowsBackToFront().empty());
+    EXPECT_EQ(XPGetWidgetDescriptor(loose, nullptr, 0), 0);
+}
+
 TEST_F(WidgetCoreTest, DestroyingWithoutChildrenLeavesThemUnparented) {
     XPDestroyWidget(mid, 0);
     EXPECT_EQ(seenOf(xpMsg_Destroy).size(), 1u);
