@@ -3,7 +3,8 @@
 # for the simulator to provide (the Windows build names it win.xpl and links the SDK's
 # import libraries).
 function(volantra_plugin_module target output_dir)
-  add_library(${target} MODULE ${ARGN})
+  # Each module carries the release of the C++ runtime it links.
+  add_library(${target} MODULE ${ARGN} ${PROJECT_SOURCE_DIR}/src/module/runtime_release.cpp)
   target_link_libraries(${target} PRIVATE OpenGL::GL)
   set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME lin SUFFIX ".xpl"
     LIBRARY_OUTPUT_DIRECTORY ${output_dir})

@@ -2,6 +2,9 @@
 // export and what they need.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <malloc.h>
+
 #include <cstdio>
 #include <set>
 #include <sstream>
@@ -54,6 +57,20 @@ TEST_P(ShellModuleTest, LeavesTheSdkFunctionsForTheSimulatorToProvide) {
     for (const char *function : {"XPLMFindDataRef", "XPLMRegisterFlightLoopCallback", "XPLMGetDatavf"}) {
         EXPECT_NE(undefined.find(function), std::string::npos) << function;
     }
+}
+
+// The simulator's "reload plug-ins" unloads and loads the module again: the C++ runtime linked
+// into it must give back what it allocated at load (its emergency exception pool, 70 KB).
+TEST_P(ShellModuleTest, UnloadingGivesBackWhatLoadingAllocated) {
+    const auto load_and_unload = [this] {
+        void *module = dlopen(kModule.c_str(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(module, nullptr) << dlerror();
+        dlclose(module);
+    };
+    load_and_unload();  // the loader's own first-time allocations
+    const size_t before = mallinfo2().uordblks;
+    for (int reload = 0; reload < 5; ++reload) load_and_unload();
+    EXPECT_LT(mallinfo2().uordblks - before, 16384u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, ShellModuleTest, ::testing::Values("plugin/lin.xpl", "recorder/lin.xpl"));
