@@ -110,10 +110,12 @@ void destroy() {
         if (depthBuffer) glDeleteRenderbuffers(1, &depthBuffer);
     }
     framebuffer = colourBuffer = depthBuffer = 0;
+    // The display stays initialised for the life of the process, as the simulator's does, and
+    // the next context is made on it. Terminating it would unload Mesa's driver, and what the
+    // driver never frees would then turn into leaks nothing can name.
     if (eglDisplay != EGL_NO_DISPLAY) {
         eglMakeCurrent(eglDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (eglContext != EGL_NO_CONTEXT) eglDestroyContext(eglDisplay, eglContext);
-        eglTerminate(eglDisplay);
     }
     eglContext = EGL_NO_CONTEXT;
     eglDisplay = EGL_NO_DISPLAY;

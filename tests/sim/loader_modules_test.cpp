@@ -233,7 +233,21 @@ TEST(LoaderSymbols, TheHostProvidesEverySdkFunctionTheModuleCalls) {
         EXPECT_EQ(imported.count(expected), 1u) << expected;
 
     const std::set<std::string> provided = dynamicSymbols(testing::buildDir() / "sim" / "libxpsim.so", true);
-    for (const std::string &name : imported) EXPECT_EQ(provided.count(name), 1u) << name << " is not provided";
+    // A sanitized build's modules also call the sanitizer runtime, which the process carries.
+    std::set<std::string> from_sanitizer;
+    std::string libraries;
+    EXPECT_EQ(testing::runCommand("ldd " + testing::quoted(testing::fixtureModule("Test")), libraries), 0);
+    for (const std::string &line : testing::lines(libraries)) {
+        const size_t arrow = line.find("=> ");
+        if (arrow == std::string::npos || (line.find("libasan") == std::string::npos && line.find("libubsan") == std::string::npos))
+            continue;
+        const std::string path = line.substr(arrow + 3, line.find(" (") - arrow - 3);
+        from_sanitizer.merge(dynamicSymbols(path, true));
+    }
+    for (const std::string &name : imported) {
+        if (from_sanitizer.contains(name)) continue;
+        EXPECT_EQ(provided.count(name), 1u) << name << " is not provided";
+    }
 }
 
 TEST(LoaderSymbols, TheModuleExportsOnlyTheFiveEntryPoints) {
