@@ -34,6 +34,9 @@ struct GuardedCallback<Name, Callback, Safe, Result (*)(Args...)> {
 };
 
 // The guarded form of a callback, answering Safe after a fault: Guard<"PlaybackClock",
-// PlaybackClock, 1.0f> is what gets registered (and unregistered: it is one function).
+// PlaybackClock, 1> is what gets registered (and unregistered: it is one function). Safe is a
+// whole number, converted to the result: Clang (which builds the fuzz targets) takes no
+// floating-point template argument.
 template <CallbackName Name, auto Callback, auto Safe = 0>
+    requires(!std::is_floating_point_v<decltype(Safe)>)
 inline constexpr auto Guard = &GuardedCallback<Name, Callback, Safe>::Call;

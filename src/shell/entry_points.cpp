@@ -37,11 +37,11 @@ namespace {
 constexpr int kAnswerSize = 256;
 constexpr float kFirstCallDelay = 1.0f;
 // After a fault the clock keeps being called, as while stopped.
-constexpr float kClockAfterFault = 1.0f;
+constexpr int kClockAfterFault = 1;  // seconds
 
-constexpr auto kLogAircraftCount = Guard<"LogAircraftCount", LogAircraftCount, 0.0f>;
+constexpr auto kLogAircraftCount = Guard<"LogAircraftCount", LogAircraftCount, 0>;
 constexpr auto kPlaybackClock = Guard<"PlaybackClock", PlaybackClock, kClockAfterFault>;
-constexpr auto kAutoStart = Guard<"AutoStartCallback", AutoStartCallback, 0.0f>;
+constexpr auto kAutoStart = Guard<"AutoStartCallback", AutoStartCallback, 0>;
 constexpr auto kAutoLoad = Guard<"AutoLoadCallback", AutoLoadCallback, kClockAfterFault>;
 
 void Answer(char *buffer, const char *text) { std::snprintf(buffer, kAnswerSize, "%s", text); }

@@ -27,7 +27,7 @@ bool ReadModernDriver() {
     return driver != nullptr && XPLMGetDatai(driver) != 0;
 }
 
-constexpr auto kEveryFrameHook = Guard<"EveryFrame", EveryFrame, kEveryFrame>;
+constexpr auto kEveryFrameHook = Guard<"EveryFrame", EveryFrame, static_cast<int>(kEveryFrame)>;
 
 }  // namespace
 
