@@ -1,10 +1,12 @@
-// The playback tick, the extrapolation pass and the aircraft labels, with every slot playing.
+// The playback tick and the extrapolation pass, each against the work it cannot do without, and
+// the aircraft labels, with every slot playing.
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
 #include "bench_plugin.h"
-#include "playback/extrapolation.h"
 #include "config/settings.h"
+#include "necessary_work.h"
+#include "playback/frame_replay.h"
 #include "playback/playback_clock.h"
 #include "render/gl_state.h"
 #include "render/view.h"
@@ -15,21 +17,24 @@ namespace {
 
 using namespace bench_support;
 
+Windows WindowsOf(const benchmark::State &state) { return state.range(1) != 0 ? Windows::Shown : Windows::Hidden; }
+
 // Steps every playing slot, prepares and outputs its frame and refreshes the windows: each
 // call comes a tick's worth of playback time after the last, so that a tick is due.
 void BM_PlaybackTick(benchmark::State &state) {
+    const int playing_slots = static_cast<int>(state.range(0));
     BenchPlugin plugin;
     plugin.Start(kPlayingSettings);
-    if (!plugin.RunAndPlay(static_cast<int>(state.range(0)))) return state.SkipWithError("tracks not playing");
+    if (!plugin.RunAndPlay(playing_slots, WindowsOf(state))) return state.SkipWithError("tracks not playing");
     xpsim::plugins::CallingPlugin calling(kPluginId);
+    NecessaryWork necessary(playing_slots, NumberedRecords(kPlayedTrackRecords));
     const float tick = TickInterval(kDefaultFrameRate);
-    for (auto _ : state) {
-        EveryFrame(tick, tick, 0, nullptr);
-        PlaybackClock(tick, tick, 0, nullptr);
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    MeasureAgainst(
+        state, [tick] { PlaybackFrame(tick); }, [tick] { PlaybackClock(tick, tick, 0, nullptr); },
+        [&necessary] { necessary.Tick(); });
+    state.SetItemsProcessed(state.iterations() * playing_slots);
 }
-BENCHMARK(BM_PlaybackTick)->ArgName("slots")->Arg(1)->Arg(5)->Arg(19);
+BENCHMARK(BM_PlaybackTick)->ArgNames({"slots", "windows_shown"})->ArgsProduct({{1, 5, 19}, {0, 1}})->UseManualTime();
 
 // One frame at the recorded speed: every playing slot moves on, is placed between two records
 // and output, and the windows are refreshed.
@@ -43,21 +48,24 @@ void BM_RecordedSpeedFrame(benchmark::State &state) {
 }
 BENCHMARK(BM_RecordedSpeedFrame)->ArgName("slots")->Arg(1)->Arg(5)->Arg(19);
 
-// Prepares, moves and outputs every slot again between ticks; the clock's step is part of it,
-// as the pass moves the frames by the zulu time gone by.
+// Moves every slot on between ticks and writes what moved; the stand-in's clock advances
+// before each pass.
 void BM_ExtrapolationPass(benchmark::State &state) {
+    const int playing_slots = static_cast<int>(state.range(0));
     BenchPlugin plugin;
     plugin.Start(kPlayingSettings);
-    if (!plugin.RunAndPlay(static_cast<int>(state.range(0)))) return state.SkipWithError("tracks not playing");
+    if (!plugin.RunAndPlay(playing_slots, WindowsOf(state))) return state.SkipWithError("tracks not playing");
     xpsim::plugins::CallingPlugin calling(kPluginId);
+    PlaybackClock(0.04f, 0.04f, 0, nullptr);
     ExtrapolationCallback(xplm_Phase_Airplanes, 0, nullptr);  // takes the time as its baseline
-    for (auto _ : state) {
-        xpsim::advanceClock();
-        ExtrapolationCallback(xplm_Phase_Airplanes, 0, nullptr);
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    NecessaryWork necessary(playing_slots, NumberedRecords(kPlayedTrackRecords));
+    necessary.Tick();
+    MeasureAgainst(
+        state, xpsim::advanceClock, [] { ExtrapolationCallback(xplm_Phase_Airplanes, 0, nullptr); },
+        [&necessary] { necessary.ExtrapolationPass(); });
+    state.SetItemsProcessed(state.iterations() * playing_slots);
 }
-BENCHMARK(BM_ExtrapolationPass)->ArgName("slots")->Arg(19);
+BENCHMARK(BM_ExtrapolationPass)->ArgNames({"slots", "windows_shown"})->ArgsProduct({{19}, {0, 1}})->UseManualTime();
 
 // One label per slot into the offscreen context, with the matrices the stand-in sets for the
 // phase: at the aircraft in the airplanes phase, or projected through the view matrices in the

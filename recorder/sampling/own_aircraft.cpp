@@ -31,7 +31,7 @@ enum Row {
     kStrobe,
     kSampledRows,
 };
-static_assert(kPhi == kRowPhi && kPsi == kRowPsi);
+static_assert(int{kPhi} == int{kUserRowRoll} && int{kPsi} == int{kUserRowHeading});
 
 XPLMDataRef rows[kSampledRows];
 XPLMDataRef latitude, longitude, elevation;

@@ -2,6 +2,7 @@
 
 #include <XPLMUtilities.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -43,6 +44,11 @@ void AppendToLogFile(const LogTarget &target, const char *line) {
     std::fclose(file);
 }
 
+// Whether a line of the level is written at all.
+bool LevelLogged(const LogTarget &target, int32_t level) {
+    return target.debug_logging_level != 0 && level <= target.debug_logging_level;
+}
+
 }  // namespace
 
 void StartLog() {
@@ -61,11 +67,29 @@ void LogAlways(const char *message) {
 
 void LogAtLevel(const char *message, int32_t level) {
     const LogTarget target = CurrentLogTarget();
-    if (target.debug_logging_level == 0) return;
-    if (level > target.debug_logging_level) return;
+    if (!LevelLogged(target, level)) return;
     char line[kLineSize];
     MakeLine(message, line);
     if (target.debug_view != 0 && target.debug_view_level != 0) WriteDebuggerOutput(line);
     if (target.log_file == 0) return;
     AppendToLogFile(target, line);
+}
+
+void LogAlwaysFormatted(const char *format, ...) {
+    char message[kLineSize];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(message, sizeof message, format, arguments);
+    va_end(arguments);
+    LogAlways(message);
+}
+
+void LogFormatted(int32_t level, const char *format, ...) {
+    if (!LevelLogged(CurrentLogTarget(), level)) return;
+    char message[kLineSize];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(message, sizeof message, format, arguments);
+    va_end(arguments);
+    LogAtLevel(message, level);
 }

@@ -24,3 +24,8 @@ void LogAlways(const char *message);
 // Writes the message when level is at or below DebugLoggingLevel; LogFile and DebugView decide
 // whether it goes to the file and the debugger output.
 void LogAtLevel(const char *message, int32_t level);
+
+// The same for a printf-style message, formatted only when it will be written and cut at
+// kLogMessageMax characters; the compiler checks the arguments against the format.
+void LogAlwaysFormatted(const char *format, ...) __attribute__((format(printf, 1, 2)));
+void LogFormatted(int32_t level, const char *format, ...) __attribute__((format(printf, 2, 3)));

@@ -1,7 +1,5 @@
 #include "config/messages.h"
 
-#include <cstdio>
-
 #include "config/log.h"
 
 namespace {
@@ -23,8 +21,5 @@ void ReportMessage(const char *title, const char *line1, const char *line2) {
 void ReportNoData() { ReportMessage(kErrorTitle, "No Data File Loaded", "Please Load a Data File"); }
 
 void LogMessage(const char *title, const char *line1, const char *line2) {
-    char line[512];
-    std::snprintf(line, sizeof line, "MessageBox notification :: Title = %s, Message 1 = %s, Message 2 = %s", title,
-                  line1, line2);
-    LogAtLevel(line, 2);
+    LogFormatted(2, "MessageBox notification :: Title = %s, Message 1 = %s, Message 2 = %s", title, line1, line2);
 }

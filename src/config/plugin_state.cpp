@@ -14,6 +14,12 @@ int32_t multi_track_pages = 0;
 int32_t windows_built = 0;
 int32_t auto_load_active = 0;
 
+const char *ProductTitle() {
+    static char title[128] = "";
+    if (title[0] == '\0') std::snprintf(title, sizeof title, "%s %s %s", "Volantra", kProductVersion, kCreditText);
+    return title;
+}
+
 void ComposePluginFolderPath(char *out, size_t out_size, const char *root, const char *sep) {
     std::snprintf(out, out_size, "%sResources%splugins%sVolantra%s", root, sep, sep, sep);
 }

@@ -21,6 +21,10 @@ extern int32_t windows_built;
 // The run-time switch of automatic set loading.
 extern int32_t auto_load_active;
 
+// "Volantra", the product version and the credit text: the log's first line and the title of
+// the main windows.
+const char *ProductTitle();
+
 // root followed by the plug-in's folder, each level ended by sep.
 void ComposePluginFolderPath(char *out, size_t out_size, const char *root, const char *sep);
 // The folder holding the module, or the one above its "64" folder, ending in sep; false when

@@ -86,32 +86,17 @@ int ParseSettingsFile(const char *folder) {
 bool LoadSettings() { return LoadSettingsFile(plugin_folder_path, "Volantra.ini", ApplyConfigEntry, ApplyDebugEntry); }
 
 void EchoSettings() {
-    // Room for the longest set file name after its key.
-    char line[kSettingsTextSize * 2];
     LogAlways("Volantra is using the following configuration settings :-");
-    std::snprintf(line, sizeof line, "DebugLogEnabled = %d", settings.LogFile);
-    LogAlways(line);
-    std::snprintf(line, sizeof line, "DebugLoggingLevel = %d", settings.DebugLoggingLevel);
-    LogAlways(line);
-    std::snprintf(line, sizeof line, "FrameRate = %f", static_cast<double>(settings.FrameRate));
-    LogAlways(line);
-    std::snprintf(line, sizeof line, "AutoStart = %d", settings.AutoStart);
-    LogAlways(line);
-    std::snprintf(line, sizeof line, "DefaultSetFileName = %s", settings.DefaultSetFileName);
-    LogAlways(line);
-    std::snprintf(line, sizeof line, "HideControlPanel = %d", settings.HideControlPanel);
-    LogAlways(line);
-    std::snprintf(line, sizeof line, "DisplayAircraftID = %d", settings.DisplayAircraftID);
-    LogAlways(line);
-    std::snprintf(line, sizeof line, "AutoLoadSet = %d", settings.AutoLoadSet);
-    LogAlways(line);
-    std::snprintf(line, sizeof line, "FindAirportRange = %1.2f", static_cast<double>(settings.FindAirportRange));
-    LogAlways(line);
-    std::snprintf(line, sizeof line, "FindAirportUpdateSeconds = %3.2f",
-                  static_cast<double>(settings.FindAirportUpdateSeconds));
-    LogAlways(line);
-    std::snprintf(line, sizeof line, "ConversionOverwritesExistingFile = %d", settings.ConversionOverwritesExistingFile);
-    LogAlways(line);
-    std::snprintf(line, sizeof line, "ReplayAtRecordedSpeed = %d", settings.ReplayAtRecordedSpeed);
-    LogAlways(line);
+    LogAlwaysFormatted("DebugLogEnabled = %d", settings.LogFile);
+    LogAlwaysFormatted("DebugLoggingLevel = %d", settings.DebugLoggingLevel);
+    LogAlwaysFormatted("FrameRate = %f", static_cast<double>(settings.FrameRate));
+    LogAlwaysFormatted("AutoStart = %d", settings.AutoStart);
+    LogAlwaysFormatted("DefaultSetFileName = %s", settings.DefaultSetFileName);
+    LogAlwaysFormatted("HideControlPanel = %d", settings.HideControlPanel);
+    LogAlwaysFormatted("DisplayAircraftID = %d", settings.DisplayAircraftID);
+    LogAlwaysFormatted("AutoLoadSet = %d", settings.AutoLoadSet);
+    LogAlwaysFormatted("FindAirportRange = %1.2f", static_cast<double>(settings.FindAirportRange));
+    LogAlwaysFormatted("FindAirportUpdateSeconds = %3.2f", static_cast<double>(settings.FindAirportUpdateSeconds));
+    LogAlwaysFormatted("ConversionOverwritesExistingFile = %d", settings.ConversionOverwritesExistingFile);
+    LogAlwaysFormatted("ReplayAtRecordedSpeed = %d", settings.ReplayAtRecordedSpeed);
 }

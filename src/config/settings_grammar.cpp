@@ -72,9 +72,7 @@ int ApplyEntries(int count, SettingsRule config_rule, SettingsRule debug_rule) {
 }  // namespace
 
 void LogSettingsComplaint(const char *name, const char *complaint) {
-    char line[kSettingsTextSize * 2];
-    std::snprintf(line, sizeof line, "%.255s %.255s", name, complaint);
-    LogAlways(line);
+    LogAlwaysFormatted("%.255s %.255s", name, complaint);
 }
 
 int RejectSettingsKey(const SettingsEntry &entry, int code) {
@@ -83,11 +81,8 @@ int RejectSettingsKey(const SettingsEntry &entry, int code) {
 }
 
 void LogSettingsMaximum(const char *key, int maximum) {
-    char line[kSettingsTextSize * 2];
-    std::snprintf(line, sizeof line, "Maximum setting for %.255s is %d", key, maximum);
-    LogAlways(line);
-    std::snprintf(line, sizeof line, "%.255s has been set to %d", key, maximum);
-    LogAlways(line);
+    LogAlwaysFormatted("Maximum setting for %.255s is %d", key, maximum);
+    LogAlwaysFormatted("%.255s has been set to %d", key, maximum);
 }
 
 int32_t SettingsInt(const SettingsEntry &entry) { return TextToInt(entry.value); }
@@ -139,25 +134,22 @@ int ParseSettingsPath(const char *path, SettingsRule config_rule, SettingsRule d
 }
 
 bool LoadSettingsFile(const char *folder, const char *file_name, SettingsRule config_rule, SettingsRule debug_rule) {
-    char line[kSettingsTextSize * 2];
-    std::snprintf(line, sizeof line, "Parsing %s file", file_name);
-    LogAlways(line);
+    LogAlwaysFormatted("Parsing %s file", file_name);
     char path[kSettingsTextSize * 2];
     const int length = std::snprintf(path, sizeof path, "%s%s", folder, file_name);
     const int code = length > 0 && length < static_cast<int>(sizeof path)
                          ? ParseSettingsPath(path, config_rule, debug_rule)
                          : static_cast<int>(kSettingsNoFile);
     switch (code) {
-    case kSettingsNoFile: std::snprintf(line, sizeof line, "No %s file found.", file_name); break;
-    case kSettingsBadSection: std::snprintf(line, sizeof line, "Parse Error in Section Name"); break;
-    case kSettingsBadConfigKey: std::snprintf(line, sizeof line, "Parse Error in Config data"); break;
-    case kSettingsBadDebugKey: std::snprintf(line, sizeof line, "Parse Error in Debug data"); break;
+    case kSettingsNoFile: LogAlwaysFormatted("No %s file found.", file_name); break;
+    case kSettingsBadSection: LogAlways("Parse Error in Section Name"); break;
+    case kSettingsBadConfigKey: LogAlways("Parse Error in Config data"); break;
+    case kSettingsBadDebugKey: LogAlways("Parse Error in Debug data"); break;
     case kSettingsTooManyLines:
-        std::snprintf(line, sizeof line, "%s holds more than %d settings: %d lines from line %d on were not read",
-                      file_name, kMaxEntries, dropped_lines.count, dropped_lines.first_line);
+        LogAlwaysFormatted("%s holds more than %d settings: %d lines from line %d on were not read", file_name,
+                           kMaxEntries, dropped_lines.count, dropped_lines.first_line);
         break;
-    default: std::snprintf(line, sizeof line, "Parsing of %s file successful", file_name); break;
+    default: LogAlwaysFormatted("Parsing of %s file successful", file_name); break;
     }
-    LogAlways(line);
     return code == kSettingsApplied;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "config/log.h"
 #include "config/plugin_state.h"
@@ -18,7 +19,8 @@ XPLMDataRef user_longitude = nullptr;
 
 namespace {
 
-constexpr const char *kMultiplayerPatterns[kDatarefBlockSize] = {
+// By DatarefPosition.
+constexpr const char *kMultiplayerPatterns[] = {
     "sim/multiplayer/position/plane%d_x",
     "sim/multiplayer/position/plane%d_y",
     "sim/multiplayer/position/plane%d_z",
@@ -37,6 +39,14 @@ constexpr const char *kMultiplayerPatterns[kDatarefBlockSize] = {
     "sim/multiplayer/position/plane%d_nav_lights_on",
     "sim/multiplayer/position/plane%d_strobe_lights_on",
 };
+static_assert(std::size(kMultiplayerPatterns) == kDatarefBlockSize);
+
+// Block positions and table rows agree but for heading and roll.
+static_assert(int{kUserRowPitch} == int{kRefPitch} && int{kUserRowGearDeploy} == int{kRefGearDeploy} &&
+              int{kUserRowStrobeLights} == int{kRefStrobeLights});
+
+// Per block: every handle found, noted when the blocks are bound (every output asks).
+bool block_bound[kMaxAircraft] = {};
 
 // Only while no other plug-in holds the aircraft, and never through a missing handle.
 void WriteOverride(int *values, int total) {
@@ -49,14 +59,14 @@ void BindDatarefs() {
     // The zulu time row is not used through the table: extrapolation binds (and reports) its own.
     for (int row = 0; row < kUserDatarefCount; ++row) {
         const char *name = kUserDatarefNames[row];
-        user_datarefs[row] = row == kRowZuluTime ? XPLMFindDataRef(name) : FindDataRefLogged(name);
+        user_datarefs[row] = row == kUserRowZuluTime ? XPLMFindDataRef(name) : FindDataRefLogged(name);
     }
     for (int position = 0; position < kDatarefBlockSize; ++position) {
         dataref_blocks[0][position] = user_datarefs[position];
     }
-    dataref_blocks[0][kRefHeading] = user_datarefs[kRowPsi];
-    dataref_blocks[0][kRefRoll] = user_datarefs[kRowPhi];
-    plane_path_override = user_datarefs[kRowPlanePathOverride];
+    dataref_blocks[0][kRefHeading] = user_datarefs[kUserRowHeading];
+    dataref_blocks[0][kRefRoll] = user_datarefs[kUserRowRoll];
+    plane_path_override = user_datarefs[kUserRowPlanePathOverride];
 
     for (int aircraft = 1; aircraft < slot_count; ++aircraft) {
         for (int position = 0; position < kDatarefBlockSize; ++position) {
@@ -64,6 +74,10 @@ void BindDatarefs() {
             std::snprintf(name, sizeof name, kMultiplayerPatterns[position], aircraft);
             dataref_blocks[aircraft][position] = FindDataRefLogged(name);
         }
+    }
+    for (int block = 0; block < kMaxAircraft; ++block) {
+        const DatarefBlock &refs = dataref_blocks[block];
+        block_bound[block] = std::none_of(refs.begin(), refs.end(), [](XPLMDataRef ref) { return ref == nullptr; });
     }
 }
 
@@ -80,10 +94,7 @@ int CountAircraftBounded() {
     return std::clamp(total, 0, kMaxAircraft);
 }
 
-bool BlockBound(int32_t block) {
-    const DatarefBlock &refs = dataref_blocks[block];
-    return std::none_of(refs.begin(), refs.end(), [](XPLMDataRef ref) { return ref == nullptr; });
-}
+bool BlockBound(int32_t block) { return block_bound[block]; }
 
 void TakeMultiplayerAircraft() {
     if (!AircraftWritable()) return;

@@ -50,7 +50,7 @@ void BindUserPosition();
 // The simulator's aircraft total (the user's included), limited to what the override holds.
 int CountAircraftBounded();
 
-// Every handle of the block was found: the aircraft can be written.
+// Every handle of the block was found when the blocks were bound: the aircraft can be written.
 bool BlockBound(int32_t block);
 
 // Takes aircraft 1 to total - 1 from the simulator's AI and overrides their plane path

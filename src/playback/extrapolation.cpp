@@ -1,7 +1,5 @@
 #include "playback/extrapolation.h"
 
-#include <cstdio>
-
 #include "config/log.h"
 #include "playback/datarefs.h"
 #include "playback/frame.h"
@@ -29,13 +27,11 @@ void MoveAndOutput(int32_t slot, float dt) {
     frame.pitch += delta.delta_pitch * dt;
     frame.roll += delta.delta_roll * dt;
     frame.heading += delta.delta_heading * dt;
-    OutputFrame(slot);
+    OutputMovedFrame(slot);
 }
 
 void LogPosition(const CurrentFrame &frame) {
-    char line[256];
-    std::snprintf(line, sizeof line, "%f, %f, %f", frame.local_x, frame.local_y, frame.local_z);
-    LogAtLevel(line, 3);
+    LogFormatted(3, "%f, %f, %f", frame.local_x, frame.local_y, frame.local_z);
 }
 
 }  // namespace

@@ -35,3 +35,6 @@ void OutputFrame(int32_t slot);
 void ForgetOutputValues();
 // OutputFrame for the slot if it is loaded; slot below 1: for every covered loaded slot.
 void OutputFrames(int32_t slot);
+// Writes what an extrapolation pass moves, the position and attitude of the slot's current
+// frame; the rest stands as the last OutputFrame wrote it.
+void OutputMovedFrame(int32_t slot);

@@ -31,7 +31,7 @@ T Finite(T value, T &last) {
     return last;
 }
 
-void OutputAttitude(int32_t slot) {
+void OutputPositionAndAttitude(int32_t slot) {
     const DatarefBlock &block = dataref_blocks[slot];
     const CurrentFrame &current_frame = slots[slot].current_frame;
     OutputValues &last = last_output[slot];
@@ -41,6 +41,13 @@ void OutputAttitude(int32_t slot) {
     XPLMSetDataf(block[kRefPitch], Finite(current_frame.pitch, last.pitch));
     XPLMSetDataf(block[kRefRoll], Finite(current_frame.roll, last.roll));
     XPLMSetDataf(block[kRefHeading], Finite(current_frame.heading, last.heading));
+}
+
+void OutputAttitude(int32_t slot) {
+    const DatarefBlock &block = dataref_blocks[slot];
+    const CurrentFrame &current_frame = slots[slot].current_frame;
+    OutputValues &last = last_output[slot];
+    OutputPositionAndAttitude(slot);
     XPLMSetDataf(block[kRefYokePitch], Finite(current_frame.elevator, last.elevator));
     XPLMSetDataf(block[kRefYokeRoll], Finite(current_frame.aileron, last.aileron));
     XPLMSetDataf(block[kRefYokeYaw], Finite(current_frame.rudder, last.rudder));
@@ -88,6 +95,12 @@ void OutputFrame(int32_t slot) {
         OutputAttitude(slot);
         OutputGearAndLights(slot);
     }
+    NoteOutput(slot);
+}
+
+void OutputMovedFrame(int32_t slot) {
+    if (slots[slot].track_records.empty()) return;
+    if (AircraftWritable() && BlockBound(slot)) OutputPositionAndAttitude(slot);
     NoteOutput(slot);
 }
 

@@ -83,7 +83,7 @@ int32_t LongestLoadedSlot() {
     int32_t best_slot = 0;
     int32_t best_length = 0;
     for (int32_t s = 1; s < slot_count; ++s) {
-        if (SetEntryInUse(s) && slots[s].last_frame > best_length) {
+        if (slots[s].last_frame > best_length && SetEntryInUse(s)) {
             best_slot = s;
             best_length = slots[s].last_frame;
         }

@@ -1,11 +1,35 @@
 // The names of the user's aircraft datarefs, one a row: what the plug-in binds as dataref
 // block 0, and what the recorder samples.
 #pragma once
+#include <iterator>
 
-inline constexpr int kUserDatarefCount = 19;
+// Rows of the name table, in its order: roll (phi) comes before heading (psi) here, while the
+// block holds heading first.
+enum UserDatarefRow {
+    kUserRowX = 0,
+    kUserRowY,
+    kUserRowZ,
+    kUserRowPitch,
+    kUserRowRoll,
+    kUserRowHeading,
+    kUserRowGearDeploy,
+    kUserRowFlaps,
+    kUserRowSpeedbrake,
+    kUserRowYokePitch,
+    kUserRowYokeRoll,
+    kUserRowYokeYaw,
+    kUserRowTaxiLight,
+    kUserRowLandingLights,
+    kUserRowBeaconLights,
+    kUserRowNavLights,
+    kUserRowStrobeLights,
+    kUserRowZuluTime,
+    kUserRowPlanePathOverride,
+    kUserDatarefCount
+};
 
-// Rows 0 to 16 fill block 0; roll is listed before heading, the block holds heading first.
-inline constexpr const char *kUserDatarefNames[kUserDatarefCount] = {
+// By UserDatarefRow; rows up to the strobes fill block 0.
+inline constexpr const char *kUserDatarefNames[] = {
     "sim/flightmodel/position/local_x",
     "sim/flightmodel/position/local_y",
     "sim/flightmodel/position/local_z",
@@ -26,7 +50,4 @@ inline constexpr const char *kUserDatarefNames[kUserDatarefCount] = {
     "sim/time/zulu_time_sec",
     "sim/operation/override/override_planepath",
 };
-inline constexpr int kRowPhi = 4;
-inline constexpr int kRowPsi = 5;
-inline constexpr int kRowZuluTime = 17;
-inline constexpr int kRowPlanePathOverride = 18;
+static_assert(std::size(kUserDatarefNames) == kUserDatarefCount);

@@ -33,11 +33,8 @@ constexpr double kStatuteMilesPerNauticalMile = 1.150779;
 constexpr double kNoAirportYet = 99999999999.0;
 constexpr int kDebugViewDistances = 2;
 
-// One directory call: names beyond what fits here are not considered.
-constexpr int kNameBufferSize = 128000;
-constexpr int kNameIndexCount = 20000;
-char name_buffer[kNameBufferSize];
-char *name_index[kNameIndexCount];
+char name_buffer[kListingNameBufferSize];
+char *name_index[kListingIndexCount];
 
 constexpr const char *kSetExtension = ".vls";
 
@@ -168,8 +165,8 @@ void BuildAirportFilterList(const char *folder) {
     char listing_path[kPluginFolderPathSize];
     DirectoryListingPath(folder, listing_path, sizeof listing_path);
     int total = 0, returned = 0;
-    XPLMGetDirectoryContents(listing_path, 0, name_buffer, kNameBufferSize, name_index, kNameIndexCount, &total,
-                             &returned);
+    XPLMGetDirectoryContents(listing_path, 0, name_buffer, kListingNameBufferSize, name_index, kListingIndexCount,
+                             &total, &returned);
     airport_filter_count = 0;
     LogAtLevel("Nearest Airport Filter List :-", 1);
     for (int i = 0; i < returned && airport_filter_count < kAirportFilterCapacity; ++i) {

@@ -35,5 +35,9 @@ void FindNearestAirport();
 // Forgets the current airport's identifier and name, so the next automatic load starts afresh.
 void ClearCurrentAirport();
 
+// One directory listing: the names it returns fit these; more are not considered.
+inline constexpr int kListingNameBufferSize = 128000;
+inline constexpr int kListingIndexCount = 20000;
+
 // The folder as the directory listing wants it: without its trailing separators.
 void DirectoryListingPath(const char *folder, char *out, size_t out_size);

@@ -47,10 +47,7 @@ void ApplyEntry(SetCaller caller, int32_t slot) {
     const SetEntry &entry = set_table[slot];
     if (LoadTrackIntoSlot(entry.track_name, slot) == 0) return;
     const int32_t start = StartFrame(entry, slot);
-    char line[512];
-    std::snprintf(line, sizeof line, "%s :: Aircraft = (%d) %s :: Offset = %d", CallerPrefix(caller), slot,
-                  entry.track_name, start);
-    LogAtLevel(line, 3);
+    LogFormatted(3, "%s :: Aircraft = (%d) %s :: Offset = %d", CallerPrefix(caller), slot, entry.track_name, start);
     slots[slot].loaded = entry.loaded;
     slots[slot].mark_in = entry.mark_in;
     slots[slot].mark_out = entry.mark_out;
@@ -145,13 +142,10 @@ void SaveSetFile(const char *path) {
         ReportMessage(kErrorTitle, "Unable to create Set File.", "Check that Volantra directory exists");
         return;
     }
-    char line[512];
-    std::snprintf(line, sizeof line, "Create Set File :: Set Created :- %s", path);
-    LogAtLevel(line, 3);
+    LogFormatted(3, "Create Set File :: Set Created :- %s", path);
     for (int32_t s = 1; s < kSetEntryCount; ++s) {
         if (slots[s].loaded == 0) continue;
-        std::snprintf(line, sizeof line, "Create Set File :: Aircraft = (%d) :: Offset = %d ***", s, slots[s].frame_position);
-        LogAtLevel(line, 3);
+        LogFormatted(3, "Create Set File :: Aircraft = (%d) :: Offset = %d ***", s, slots[s].frame_position);
     }
     StoreTable(table);
 }

@@ -29,16 +29,9 @@
 namespace {
 
 constexpr int kSetPathSize = kPluginFolderPathSize + kAirportTextSize + 8;
-constexpr int kLogLineSize = kSetPathSize + 64;
 
 // The previous-airport comparison of automatic loading.
 char previous_airport[kAirportTextSize] = {};
-
-void LogFormatted(int32_t level, const char *format, const char *value) {
-    char line[kLogLineSize];
-    std::snprintf(line, sizeof line, format, value);
-    LogAtLevel(line, level);
-}
 
 void ShowMonitorSelection() {
     XPWidgetID selector = control_panel[kMonitorSelector];

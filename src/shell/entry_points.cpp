@@ -47,9 +47,7 @@ constexpr auto kAutoLoad = Guard<"AutoLoadCallback", AutoLoadCallback, kClockAft
 void Answer(char *buffer, const char *text) { std::snprintf(buffer, kAnswerSize, "%s", text); }
 
 void LogTitleLine() {
-    char line[256];
-    std::snprintf(line, sizeof line, "%s %s %s", "Volantra", kProductVersion, kCreditText);
-    LogAlways(line);
+    LogAlways(ProductTitle());
 }
 
 void RegisterCallbacks() {

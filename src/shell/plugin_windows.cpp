@@ -22,17 +22,6 @@ uint8_t *ShownFlag(PluginWindow window) {
     return nullptr;
 }
 
-// The window's root widget; 0 until it is built.
-XPWidgetID WindowRoot(PluginWindow window) {
-    switch (window) {
-    case PluginWindow::ControlPanel: return control_panel[kPanelWindow];
-    case PluginWindow::FlightData: return flight_data_window;
-    case PluginWindow::MultiTrack: return multi_track_window;
-    case PluginWindow::AirportData: return airport_data_window;
-    }
-    return nullptr;
-}
-
 void DestroyRoot(XPWidgetID &root) {
     if (root != nullptr) XPDestroyWidget(root, 1);
     root = nullptr;
@@ -45,6 +34,7 @@ void SetWindowShown(PluginWindow window, bool shown) {
     if (root == nullptr) return;
     if (shown) {
         XPShowWidget(root);
+        RefreshShownWindow(window);
     } else {
         XPHideWidget(root);
     }

@@ -1,7 +1,7 @@
 // The four windows of a run: built together, shown and hidden one by one, destroyed together.
 #pragma once
 
-enum class PluginWindow { ControlPanel, FlightData, MultiTrack, AirportData };
+#include "ui/window_refresh.h"
 
 void SetWindowShown(PluginWindow window, bool shown);
 bool IsWindowShown(PluginWindow window);

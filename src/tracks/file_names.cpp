@@ -10,15 +10,12 @@ bool AcceptRelativeName(const char *name, size_t max_length) {
     const NameProblem problem = CheckRelativeName(name, max_length);
     if (problem == NameProblem::kNone) return true;
     // The name may lack its terminating zero: never print more than the buffer holds.
-    char line[512];
     const int shown = static_cast<int>(max_length < 400 ? max_length : 400);
     if (problem == NameProblem::kTooLong) {
-        std::snprintf(line, sizeof line, "File name too long :: %.*s", shown, name);
-        LogAtLevel(line, 1);
+        LogFormatted(1, "File name too long :: %.*s", shown, name);
         ReportMessage(kErrorTitle, "File Name Too Long", "Check Log file for details");
     } else {
-        std::snprintf(line, sizeof line, "File name outside the Volantra folder :: %.*s", shown, name);
-        LogAtLevel(line, 1);
+        LogFormatted(1, "File name outside the Volantra folder :: %.*s", shown, name);
         ReportMessage(kErrorTitle, "Invalid File Name", "Check Log file for details");
     }
     return false;
@@ -27,9 +24,7 @@ bool AcceptRelativeName(const char *name, size_t max_length) {
 bool BuildFolderPath(const char *folder, const char *name, char *out, size_t out_size) {
     const int length = std::snprintf(out, out_size, "%s%s", folder, name);
     if (length >= 0 && static_cast<size_t>(length) < out_size) return true;
-    char line[512];
-    std::snprintf(line, sizeof line, "Path too long :: %.400s", name);
-    LogAtLevel(line, 1);
+    LogFormatted(1, "Path too long :: %.400s", name);
     ReportMessage(kErrorTitle, "File Name Too Long", "Check Log file for details");
     return false;
 }

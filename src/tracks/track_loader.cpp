@@ -33,12 +33,6 @@ bool IsTrackSlot(int32_t slot) {
     return slot >= 1 && slot < slot_count && slot < kSlotArraySize;
 }
 
-void LogPath(const char *format, const char *path) {
-    char line[kPathSize + 64];
-    std::snprintf(line, sizeof line, format, path);
-    LogAtLevel(line, 1);
-}
-
 // The header's model path with the host's separators, refused when it would leave the
 // simulator's folder or not fit the slot's model path together with the simulator root.
 bool BuildModelPath(const FileHeader &header, char (&relative)[kSlotPathSize], char (&full)[kSlotPathSize]) {
@@ -80,17 +74,17 @@ bool ConvertOldVersions(const char *path) {
         const bool overwrite = settings.ConversionOverwritesExistingFile != 0;
         if ((overwrite ? ConvertVersion1To3(path) : ConvertVersion1To2(path)) == 0) {
             ReportMessage(kInfoTitle, "vld file failed to convert to new format", "File may be corrupt");
-            LogPath("%s did not convert, file may be corrupt", path);
+            LogFormatted(1, "%s did not convert, file may be corrupt", path);
             // Its records are still 132 bytes long: reading them as 144 would garble them.
             return false;
         }
-        LogPath("%s converted", path);
+        LogFormatted(1, "%s converted", path);
     }
     if (ReadTrackFileVersion(path) == 2 &&
         ConvertVersion2To3(path, settings.ConversionOverwritesExistingFile) == ConversionOutcome::kWriteFailed) {
         // The version 2 file is intact and still plays.
         ReportMessage(kErrorTitle, "Unable to write converted Data File", "Check Log file for details");
-        LogPath("%s could not be written as version 3", path);
+        LogFormatted(1, "%s could not be written as version 3", path);
     }
     return true;
 }
@@ -180,10 +174,8 @@ int32_t LoadTrackIntoSlot(const char *name, int32_t slot) {
 
     // Held by another plug-in, the track stays loaded and its model is set once they are free.
     if (AcquirePlanes(aircraft_path_table) != 0) {
-        char line[kPathSize + 64];
-        std::snprintf(line, sizeof line, "Load Data File :: Aircraft Index = %d, AircraftPath = %s", slot,
-                      slots[slot].slot_aircraft_path);
-        LogAtLevel(line, 3);
+        LogFormatted(3, "Load Data File :: Aircraft Index = %d, AircraftPath = %s", slot,
+                     slots[slot].slot_aircraft_path);
         if (AircraftModelDiffers(slot, slots[slot].slot_aircraft_path) != 0)
             XPLMSetAircraftModel(slot, slots[slot].slot_aircraft_path);
     }

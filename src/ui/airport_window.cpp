@@ -9,6 +9,7 @@
 #include "sets/airports.h"
 #include "sets/set_file.h"
 #include "shell/plugin_menu.h"
+#include "ui/widget_values.h"
 
 XPWidgetID airport_data_window = nullptr;
 
@@ -25,7 +26,7 @@ XPWidgetID value_fields[kLineCount];
 void ShowValue(int line, const char *value) {
     char text[kValueTextSize];
     CopyBounded(text, value);
-    XPSetWidgetDescriptor(value_fields[line], text);
+    ShowText(value_fields[line], text);
 }
 
 // Everything is left to the widget layer; the window has no close box to answer.

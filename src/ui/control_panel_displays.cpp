@@ -3,6 +3,7 @@
 #include <XPStandardWidgets.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "config/bounded_text.h"
 #include "playback/slot_actions.h"
@@ -28,9 +29,7 @@ void ShowMarks(int32_t slot) {
     SetWidgetNumber(control_panel[kMarkOutField], slots[slot].mark_out);
 }
 
-void ShowProgress(int32_t percentage) {
-    SetWidgetValue(control_panel[kProgressBar], xpProperty_ProgressPosition, percentage);
-}
+void ShowProgress(int32_t percentage) { ShowValue(control_panel[kProgressBar], xpProperty_ProgressPosition, percentage); }
 
 void ShowCheckState(ControlPanelWidget box, int32_t state) {
     SetWidgetValue(control_panel[box], xpProperty_ButtonState, state);
@@ -48,14 +47,20 @@ void EnableTransportControls(int32_t enable) {
 void EnableLoadFileButton(int32_t enable) { SetWidgetValue(control_panel[kLoadFileButton], xpProperty_Enabled, enable); }
 
 void RefreshPanels() {
+    RefreshControlPanel();
+    RefreshMultiTrackPage();
+}
+
+void RefreshControlPanel() {
     const int32_t s = selected_slot;
     ShowSelectedSlot();
     ShowCheckState(kLoopBox, slots[s].loop);
     ShowMarks(s);
-    char caption[kLastLoadedSetSize] = "";
+    char caption[kTrackCaptionSize] = "";
+    static_assert(kTrackCaptionSize >= kLastLoadedSetSize);
     EnableLoadFileButton(1);
     if (s >= 1) {
-        if (slots[s].loaded) std::snprintf(caption, sizeof caption, "%s (%s)", slots[s].slot_track_name, slots[s].slot_aircraft_name);
+        if (slots[s].loaded) FormatTrackCaption(s, caption, sizeof caption);
         EnableTransportControls(slots[s].loaded ? 1 : 0);
     } else {
         CopyBounded(caption, last_loaded_set);
@@ -65,17 +70,21 @@ void RefreshPanels() {
     SetWidgetText(control_panel[kFileCaption], caption);
     ShowProgress(ProgressPercentage(s));
     ShowCheckState(kLoadedBox, slots[s].loaded);
-    RefreshMultiTrackPage();
 }
 
 void ShowMonitoredTrack() {
     if (control_panel[kMonitorSelector] == nullptr) return;
     int32_t m = MonitoredTrack();
     if (m < 0 || m >= kSlotArraySize) m = 0;
+    // "(%d)" of the slot, empty for none.
     char caption[16] = "";
-    if (m >= 1) std::snprintf(caption, sizeof caption, "(%d)", m);
-    SetWidgetText(control_panel[kMonitoredCaption], caption);
-    SetWidgetNumber(control_panel[kFrameField], slots[m].record_index);
+    if (m >= 1) {
+        caption[0] = '(';
+        FormatInteger(m, caption + 1, sizeof caption - 2);
+        std::strcat(caption, ")");
+    }
+    ShowText(control_panel[kMonitoredCaption], caption);
+    ShowNumber(control_panel[kFrameField], slots[m].record_index);
     ShowProgress(RecordPercentage(m));
 }
 
@@ -86,13 +95,12 @@ void ShowSelectedSlot() {
 
 void ShowPreparedSlot(int32_t slot) {
     if (SlotSelectorSelection() != 0) {
-        SetWidgetNumber(control_panel[kFrameField], slots[slot].frame_position);
+        ShowNumber(control_panel[kFrameField], slots[slot].frame_position);
         ShowProgress(ProgressPercentage(slot));
     } else {
-        SetWidgetNumber(control_panel[kFrameField], 0);
+        ShowNumber(control_panel[kFrameField], 0);
         ShowProgress(0);
     }
-    ShowRowFrame(slot);
 }
 
 void ResetControlPanelMarks() {

@@ -8,11 +8,13 @@ void EnableTransportControls(int32_t enable);
 void EnableLoadFileButton(int32_t enable);
 // The selected slot in the panel, and the multi-track panel's page.
 void RefreshPanels();
+// The control panel's part of RefreshPanels.
+void RefreshControlPanel();
 // The monitored track's position in the frame field and the progress bar.
 void ShowMonitoredTrack();
 // The slot selector and the slot label on selected_slot.
 void ShowSelectedSlot();
-// The frame field and progress bar after a slot was prepared (with its row on the page shown).
+// The frame field and progress bar after a slot was prepared.
 void ShowPreparedSlot(int32_t slot);
 // Slot 0's marks in the mark fields and the progress bar at 0, right after the windows are built.
 void ResetControlPanelMarks();

@@ -14,6 +14,7 @@
 #include "ui/control_panel.h"
 #include "ui/control_panel_actions.h"
 #include "ui/control_panel_displays.h"
+#include "ui/widget_makers.h"
 #include "ui/widget_values.h"
 #include "widgets/popup_button.h"
 
@@ -107,12 +108,6 @@ int InitialCheckState(ControlPanelWidget id) {
     return 0;
 }
 
-XPWidgetID CreateButton(int l, int t, int r, int b, const char *caption, int type, XPWidgetID window) {
-    XPWidgetID button = XPCreateWidget(l, t, r, b, 1, caption, 0, window, xpWidgetClass_Button);
-    XPSetWidgetProperty(button, xpProperty_ButtonType, type);
-    return button;
-}
-
 XPWidgetID CreatePlaced(const Placement &p, int left, int top, XPWidgetID window) {
     const int l = left + p.left, t = top - p.top, r = left + p.right, b = top - p.bottom;
     switch (p.kind) {
@@ -140,14 +135,8 @@ XPWidgetID CreatePlaced(const Placement &p, int left, int top, XPWidgetID window
         XPSetWidgetProperty(field, xpProperty_TextFieldType, xpTextEntryField);
         return field;
     }
-    case Kind::CheckBox: {
-        XPWidgetID box = XPCreateWidget(l, t, r, b, 1, p.descriptor, 0, window, xpWidgetClass_Button);
-        XPSetWidgetProperty(box, xpProperty_ButtonType, xpRadioButton);
-        XPSetWidgetProperty(box, xpProperty_ButtonBehavior, xpButtonBehaviorCheckBox);
-        XPSetWidgetProperty(box, xpProperty_ButtonState, InitialCheckState(p.id));
-        return box;
-    }
-    case Kind::PushButton: return CreateButton(l, t, r, b, p.descriptor, xpPushButton, window);
+    case Kind::CheckBox: return CreateCheckBox(l, t, r, b, InitialCheckState(p.id), window);
+    case Kind::PushButton: return CreatePushButton(l, t, r, b, p.descriptor, window);
     case Kind::UpArrow: return CreateButton(l, t, r, b, p.descriptor, xpLittleUpArrow, window);
     case Kind::DownArrow: return CreateButton(l, t, r, b, p.descriptor, xpLittleDownArrow, window);
     }
@@ -171,10 +160,8 @@ void BuildPopupItemLists() {
 }
 
 void CreateControlPanel(int left, int top, int width, int height) {
-    char title[256];
-    std::snprintf(title, sizeof title, "%s %s %s", "Volantra", kProductVersion, kCreditText);
     XPWidgetID window =
-        XPCreateWidget(left, top, left + width, top - height, 1, title, 1, nullptr, xpWidgetClass_MainWindow);
+        XPCreateWidget(left, top, left + width, top - height, 1, ProductTitle(), 1, nullptr, xpWidgetClass_MainWindow);
     XPSetWidgetProperty(window, xpProperty_MainWindowHasCloseBoxes, 1);
     control_panel[kPanelWindow] = window;
     XPWidgetID frame = XPCreateWidget(left + 10, top - 30, left + width - 10, top - height + 15, 1, "", 0, window,

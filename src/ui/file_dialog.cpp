@@ -13,6 +13,7 @@
 #include "ui/file_dialog_listing.h"
 #include "ui/file_dialog_parts.h"
 #include "ui/message_box.h"
+#include "ui/widget_makers.h"
 #include "ui/widget_values.h"
 #include "widgets/list_box.h"
 
@@ -27,12 +28,6 @@ constexpr int kLeft = 650;
 constexpr int kTop = 600;
 constexpr int kWidth = 240;
 constexpr int kHeight = 300;
-
-XPWidgetID CreatePushButton(int left, int top, int right, int bottom, const char *caption, XPWidgetID window) {
-    XPWidgetID button = XPCreateWidget(left, top, right, bottom, 1, caption, 0, window, xpWidgetClass_Button);
-    XPSetWidgetProperty(button, xpProperty_ButtonType, xpPushButton);
-    return button;
-}
 
 void CreateFileDialog(const char *title, int name_field_enabled, int left, int top, int width, int height,
                       const char *extension) {

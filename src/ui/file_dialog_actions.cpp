@@ -96,9 +96,7 @@ bool LoadSet() {
     ClearAllSlots();
     TakeAirportOfSet(name);
     if (LoadSetFile(path) == 1) {
-        char line[kDialogPathSize + 64];
-        std::snprintf(line, sizeof line, "Load Set File :: File Loaded :- %s", path);
-        LogAtLevel(line, 3);
+        LogFormatted(3, "Load Set File :: File Loaded :- %s", path);
         ApplySetTable(SetCaller::LoadSetFile);
     }
     selected_slot = 0;
@@ -154,18 +152,15 @@ void DeleteSetFile() {
     CompleteExtension(typed, kSetExtension, completed);
     char path[kDialogPathSize];
     if (!AcceptedFolderPath(completed, kDialogNameLength, path)) return;
-    char line[kDialogNameSize + 64];
     if (!IsRegularFile(path) || std::remove(path) != 0) {
-        std::snprintf(line, sizeof line, "Problem deleting :- %s", typed);
-        LogAtLevel(line, 2);
+        LogFormatted(2, "Problem deleting :- %s", typed);
         ReportMessage(kErrorTitle, "Unable to delete Set File.", "File may be in use.");
         return;
     }
     XPSetWidgetDescriptor(file_dialog_widgets.name_field, "");
     EnableNameButtons(0);
     EmptyFileCaptionShowing(typed);
-    std::snprintf(line, sizeof line, "%s deleted", typed);
-    LogAtLevel(line, 2);
+    LogFormatted(2, "%s deleted", typed);
     XPSetWidgetProperty(file_dialog_widgets.list_box, ListBoxRemoveAll, 1);
     ListFolderFiles(plugin_folder_path, kSetExtension);
 }

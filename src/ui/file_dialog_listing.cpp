@@ -13,13 +13,6 @@
 #include "widgets/list_box.h"
 #include "widgets/widget_text.h"
 
-namespace {
-
-constexpr int kNameBufferSize = 128000;
-constexpr int kIndexCount = 20000;
-
-}  // namespace
-
 bool HasExactExtension(const char *name, const char *extension) {
     const char *dot = std::strchr(name, '.');
     return dot != nullptr && std::strcmp(dot, extension) == 0;
@@ -29,12 +22,12 @@ void ListFolderFiles(const char *folder, const char *extension) {
     char listed_folder[kDialogPathSize];
     DirectoryListingPath(folder, listed_folder, sizeof listed_folder);
     // Large and used once per opening: kept off the stack.
-    std::vector<char> names(kNameBufferSize);
-    std::vector<char *> indices(kIndexCount);
+    std::vector<char> names(kListingNameBufferSize);
+    std::vector<char *> indices(kListingIndexCount);
     int total = 0;
     int returned = 0;
-    XPLMGetDirectoryContents(listed_folder, 0, names.data(), kNameBufferSize, indices.data(), kIndexCount, &total,
-                             &returned);
+    XPLMGetDirectoryContents(listed_folder, 0, names.data(), kListingNameBufferSize, indices.data(),
+                             kListingIndexCount, &total, &returned);
     LogAtLevel("Contents of Volantra directory :-", 1);
     bool first = true;
     for (int i = 0; i < returned && indices[i] != nullptr; ++i) {

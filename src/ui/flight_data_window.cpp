@@ -3,7 +3,8 @@
 #include <XPStandardWidgets.h>
 #include <XPWidgets.h>
 
-#include <cstdio>
+#include <bit>
+#include <cstdint>
 
 #include "playback/frame.h"
 #include "playback/track_table.h"
@@ -11,6 +12,7 @@
 #include "shell/plugin_menu.h"
 #include "ui/control_panel.h"
 #include "ui/control_panel_displays.h"
+#include "ui/widget_values.h"
 
 XPWidgetID flight_data_window = nullptr;
 
@@ -30,18 +32,41 @@ constexpr char kLabels[kRowCount][kLabelSize] = {
 
 XPWidgetID value_fields[kRowCount];
 
+// What each field shows, so that a value that stays (most do from one tick to the next) is
+// neither formatted nor written again. Fields are built empty.
+struct ShownValue {
+    bool empty = true;
+    uint64_t bits = 0;  // of the value as a double: -0 and 0 differ in their text
+};
+ShownValue shown_values[kRowCount];
+
 // A value too long for the text (only absurd values from a damaged file) is cut.
 class ValueWriter {
 public:
-    void integer(int32_t value) { write("%d", value); }
-    void real(double value) { write("%f", value); }
+    void integer(int32_t value) {
+        if (Unchanged(value)) return;
+        char text[kValueTextSize];
+        FormatInteger(value, text, sizeof text);
+        XPSetWidgetDescriptor(value_fields[row_++], text);
+    }
+    void real(double value) {
+        if (Unchanged(value)) return;
+        char text[kValueTextSize];
+        FormatFixed(value, text, sizeof text);
+        XPSetWidgetDescriptor(value_fields[row_++], text);
+    }
 
 private:
-    template <typename T>
-    void write(const char *format, T value) {
-        char text[kValueTextSize];
-        std::snprintf(text, sizeof text, format, value);
-        XPSetWidgetDescriptor(value_fields[row_++], text);
+    // Notes the value as shown; true (and on to the next row) when it was shown already.
+    bool Unchanged(double value) {
+        ShownValue &shown = shown_values[row_];
+        const auto bits = std::bit_cast<uint64_t>(value);
+        if (!shown.empty && shown.bits == bits) {
+            ++row_;
+            return true;
+        }
+        shown = {false, bits};
+        return false;
     }
     int row_ = 0;
 };
@@ -68,7 +93,11 @@ void WriteValues(int32_t slot) {
 }
 
 void EmptyValues() {
-    for (XPWidgetID field : value_fields) XPSetWidgetDescriptor(field, "");
+    for (int row = 0; row < kRowCount; ++row) {
+        if (shown_values[row].empty) continue;
+        XPSetWidgetDescriptor(value_fields[row], "");
+        shown_values[row] = ShownValue{};
+    }
 }
 
 struct Choice {
@@ -98,6 +127,7 @@ void CreateFlightDataWindow(int left, int top, int width, int height) {
         value_fields[i] =
             XPCreateWidget(left + 130, y, left + 210, y - 22, 1, "", 0, flight_data_window, xpWidgetClass_TextField);
         XPSetWidgetProperty(value_fields[i], xpProperty_TextFieldType, xpTextEntryField);
+        shown_values[i] = ShownValue{};
     }
     XPLMEnableMenuItem(plugin_menu, kMenuFlightDataToggle, 1);
 }

@@ -6,6 +6,7 @@
 #include "config/messages.h"
 #include "config/settings.h"
 #include "playback/callback_guard.h"
+#include "ui/widget_makers.h"
 
 XPWidgetID message_box_window = nullptr;
 int32_t message_box_answer = 0;
@@ -31,12 +32,6 @@ int MessageBoxCallback(XPWidgetMessage message, XPWidgetID, intptr_t param1, int
         return 1;
     }
     return 0;
-}
-
-XPWidgetID CreatePushButton(int left, int top, int right, int bottom, const char *caption, XPWidgetID window) {
-    XPWidgetID button = XPCreateWidget(left, top, right, bottom, 1, caption, 0, window, xpWidgetClass_Button);
-    XPSetWidgetProperty(button, xpProperty_ButtonType, xpPushButton);
-    return button;
 }
 
 void BuildMessageBox(const char *title, const char *line1, const char *line2) {

@@ -13,6 +13,7 @@
 #include "tracks/track_loader.h"
 #include "ui/multi_track_panel_actions.h"
 #include "ui/multi_track_panel_widgets.h"
+#include "ui/widget_makers.h"
 #include "ui/widget_values.h"
 
 int32_t multi_track_page = 0;
@@ -30,23 +31,9 @@ XPWidgetID CreateChild(int left, int top, int right, int bottom, const char *des
     return XPCreateWidget(left, top, right, bottom, 1, descriptor, 0, multi_track_window, widget_class);
 }
 
-XPWidgetID CreatePushButton(int left, int top, int right, int bottom, const char *caption) {
-    XPWidgetID button = CreateChild(left, top, right, bottom, caption, xpWidgetClass_Button);
-    XPSetWidgetProperty(button, xpProperty_ButtonType, xpPushButton);
-    return button;
-}
-
-XPWidgetID CreateCheckBox(int left, int top, int right, int bottom, int32_t state) {
-    XPWidgetID box = CreateChild(left, top, right, bottom, "", xpWidgetClass_Button);
-    XPSetWidgetProperty(box, xpProperty_ButtonType, xpRadioButton);
-    XPSetWidgetProperty(box, xpProperty_ButtonBehavior, xpButtonBehaviorCheckBox);
-    XPSetWidgetProperty(box, xpProperty_ButtonState, state);
-    return box;
-}
-
 XPWidgetID CreateNumberField(int left, int top, int right, int bottom, int32_t value) {
     char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
+    FormatInteger(value, text, sizeof text);
     XPWidgetID field = CreateChild(left, top, right, bottom, text, xpWidgetClass_TextField);
     XPSetWidgetProperty(field, xpProperty_TextFieldType, xpTextEntryField);
     return field;
@@ -65,23 +52,23 @@ void CreateRow(int left, int top, int r) {
     MultiTrackRow &row = multi_track_rows[r];
     for (int b = 0; b < kRowTransportCount; ++b) {
         const int x = left + 20 + 30 * b;
-        row.transport[b] = CreatePushButton(x, y, x + 25, y - 22, kTransportCaptions[b]);
+        row.transport[b] = CreatePushButton(x, y, x + 25, y - 22, kTransportCaptions[b], multi_track_window);
     }
     row.progress_bar = CreateChild(left + 20, y - 20, left + 225, y - 42, "", xpWidgetClass_Progress);
     XPSetWidgetProperty(row.progress_bar, xpProperty_ProgressPosition, StartPercentage(r));
     XPSetWidgetProperty(row.progress_bar, xpProperty_ProgressMin, 0);
     XPSetWidgetProperty(row.progress_bar, xpProperty_ProgressMax, 100);
-    row.loaded_box = CreateCheckBox(left + 230, y, left + 255, y - 22, slots[r].loaded);
-    row.loop_box = CreateCheckBox(left + 230, y - 20, left + 255, y - 42, set_table[r].loop);
+    row.loaded_box = CreateCheckBox(left + 230, y, left + 255, y - 22, slots[r].loaded, multi_track_window);
+    row.loop_box = CreateCheckBox(left + 230, y - 20, left + 255, y - 42, set_table[r].loop, multi_track_window);
     char number[16];
-    std::snprintf(number, sizeof number, "%d", kRowsPerPage * multi_track_page + r);
+    FormatInteger(kRowsPerPage * multi_track_page + r, number, sizeof number);
     row.number_caption = CreateChild(left + 260, y, left + 285, y - 22, number, xpWidgetClass_Caption);
     row.caption = CreateChild(left + 285, y, left + 525, y - 22, set_table[r].track_name, xpWidgetClass_Caption);
-    row.mark_in_button = CreatePushButton(left + 285, y - 20, left + 310, y - 42, " [");
+    row.mark_in_button = CreatePushButton(left + 285, y - 20, left + 310, y - 42, " [", multi_track_window);
     row.mark_in_field = CreateNumberField(left + 320, y - 20, left + 370, y - 42, slots[r].mark_in);
     row.frame_field = CreateNumberField(left + 380, y - 20, left + 430, y - 42, slots[r].frame_position);
     row.mark_out_field = CreateNumberField(left + 440, y - 20, left + 490, y - 42, slots[r].mark_out);
-    row.mark_out_button = CreatePushButton(left + 500, y - 20, left + 525, y - 42, " ]");
+    row.mark_out_button = CreatePushButton(left + 500, y - 20, left + 525, y - 42, " ]", multi_track_window);
 }
 
 // The row handles outlive a destroyed panel: only its root is cleared.
@@ -117,10 +104,8 @@ void RefreshRow(int r) {
 }  // namespace
 
 void CreateMultiTrackPanel(int left, int top, int width, int height) {
-    char title[256];
-    std::snprintf(title, sizeof title, "%s %s %s", "Volantra", kProductVersion, kCreditText);
     multi_track_window =
-        XPCreateWidget(left, top, left + width, top - height, 1, title, 1, nullptr, xpWidgetClass_MainWindow);
+        XPCreateWidget(left, top, left + width, top - height, 1, ProductTitle(), 1, nullptr, xpWidgetClass_MainWindow);
     XPWidgetID frame =
         CreateChild(left + 10, top - 30, left + width - 10, top - height + 10, "", xpWidgetClass_SubWindow);
     XPSetWidgetProperty(frame, xpProperty_SubWindowType, xpSubWindowStyle_SubWindow);
@@ -128,9 +113,10 @@ void CreateMultiTrackPanel(int left, int top, int width, int height) {
         CreateRow(left, top, r);
         EnableRow(r, slots[r].loaded);
     }
-    previous_page_button = CreatePushButton(left + 20, top - 240, left + 110, top - 262, " Previous Page");
+    previous_page_button =
+        CreatePushButton(left + 20, top - 240, left + 110, top - 262, " Previous Page", multi_track_window);
     page_number_field = CreateChild(left + 115, top - 240, left + 130, top - 262, "1", xpWidgetClass_Caption);
-    next_page_button = CreatePushButton(left + 135, top - 240, left + 225, top - 262, " Next Page");
+    next_page_button = CreatePushButton(left + 135, top - 240, left + 225, top - 262, " Next Page", multi_track_window);
     XPAddWidgetCallback(multi_track_window, Guard<"MultiTrackCallback", MultiTrackCallback>);
     XPLMEnableMenuItem(plugin_menu, kMenuMultiTrackToggle, 1);
 }
@@ -142,13 +128,13 @@ void EnableRowControls(int32_t slot, int32_t enable) {
 }
 
 void ShowRowFrame(int32_t slot) {
-    if (MultiTrackRow *row = RowOf(slot)) SetWidgetNumber(row->frame_field, slots[slot].frame_position);
+    if (MultiTrackRow *row = RowOf(slot)) ShowNumber(row->frame_field, slots[slot].frame_position);
     ShowRowProgress(slot);
 }
 
 void ShowRowProgress(int32_t slot) {
     if (MultiTrackRow *row = RowOf(slot)) {
-        SetWidgetValue(row->progress_bar, xpProperty_ProgressPosition, ProgressPercentage(slot));
+        ShowValue(row->progress_bar, xpProperty_ProgressPosition, ProgressPercentage(slot));
     }
 }
 

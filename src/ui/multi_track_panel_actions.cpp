@@ -167,30 +167,17 @@ int MultiTrackCallback(XPWidgetMessage message, XPWidgetID, intptr_t param1, int
 }
 
 void ShowSlotInPanels(int32_t slot) {
+    RefreshControlPanel();
     SetWidgetNumber(control_panel[kFrameField], slots[slot].frame_position);
-    SetWidgetText(control_panel[kSlotLabel], SlotName(slot));
-    SetWidgetNumber(control_panel[kMarkInField], slots[slot].mark_in);
-    SetWidgetNumber(control_panel[kMarkOutField], slots[slot].mark_out);
     ShowRowMarks(slot);
-
     char caption[kTrackCaptionSize] = "";
-    EnableLoadFileButton(1);
     if (slot >= 1) {
         if (slots[slot].loaded) FormatTrackCaption(slot, caption, sizeof caption);
-        EnableTransportControls(slots[slot].loaded);
         EnableRowControls(slot, slots[slot].loaded);
     } else {
         CopyBounded(caption, last_loaded_set);
-        EnableLoadFileButton(0);
-        EnableTransportControls(1);
         EnableRowControls(slot, 1);
     }
-    SetWidgetText(control_panel[kFileCaption], caption);
     ShowRowCaption(slot, caption);
-
-    SetWidgetValue(control_panel[kProgressBar], xpProperty_ProgressPosition, ProgressPercentage(slot));
     ShowRowProgress(slot);
-    SetWidgetValue(control_panel[kLoadedBox], xpProperty_ButtonState, slots[slot].loaded);
-    SetWidgetValue(control_panel[kLoopBox], xpProperty_ButtonState, slots[slot].loop);
-    SetWidgetValue(control_panel[kSlotSelector], PopupSelection, slot);
 }

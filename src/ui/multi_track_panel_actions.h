@@ -4,5 +4,5 @@
 #include <cstdint>
 
 int MultiTrackCallback(XPWidgetMessage message, XPWidgetID widget, intptr_t param1, intptr_t param2);
-// Shows a slot of the page shown in the control panel and in its row.
+// Shows the selected slot, one of the page shown, in the control panel and in its row.
 void ShowSlotInPanels(int32_t slot);

@@ -9,6 +9,17 @@
 inline constexpr int kNumberFieldLength = 80;
 
 void SetWidgetText(XPWidgetID widget, const char *text);
+// SetWidgetText, skipped when the widget shows the text already: most values of a display
+// refreshed every tick stay as they are.
+void ShowText(XPWidgetID widget, const char *text);
+// ShowText of the value as "%d".
+void ShowNumber(XPWidgetID widget, int32_t value);
+// SetWidgetValue, skipped when the property holds the value already.
+void ShowValue(XPWidgetID widget, XPWidgetPropertyID property, intptr_t value);
+// The texts "%d" and "%f" give, byte for byte, cut to out_size - 1 characters; several times
+// faster than formatting them with snprintf, for the displays refreshed every tick.
+void FormatInteger(int32_t value, char *out, size_t out_size);
+void FormatFixed(double value, char *out, size_t out_size);
 // The value as "%d".
 void SetWidgetNumber(XPWidgetID widget, int32_t value);
 void SetWidgetValue(XPWidgetID widget, XPWidgetPropertyID property, intptr_t value);

@@ -94,12 +94,18 @@ protected:
             if (w.root && w.left == left && w.top == top) shown = w.visible;
         return shown;
     }
-    // The value field right of the airport data window's label.
-    static std::string AirportValue(const xpsim::Simulator &sim, const std::string &label) {
+    // The value field right of the airport data window's label, as the user sees it: a hidden
+    // window is shown for the look and hidden again.
+    static std::string AirportValue(xpsim::Simulator &sim, const std::string &label) {
+        const bool hidden = Shown(sim, Window::AirportData) == false;
+        const std::vector<std::string> toggle = {"Plugins", "Volantra", "Airport Data Display Toggle"};
+        if (hidden) sim.pickMenu(toggle);
+        std::string value = "(no such label)";
         const auto widgets = sim.widgetList();
         for (size_t i = 0; i + 1 < widgets.size(); ++i)
-            if (widgets[i].descriptor == label && widgets[i].left == 520) return widgets[i + 1].descriptor;
-        return "(no such label)";
+            if (widgets[i].descriptor == label && widgets[i].left == 520) value = widgets[i + 1].descriptor;
+        if (hidden) sim.pickMenu(toggle);
+        return value;
     }
     static double PlaneX(const xpsim::Simulator &sim, int n) {
         return sim.dataref("sim/multiplayer/position/plane" + std::to_string(n) + "_x");

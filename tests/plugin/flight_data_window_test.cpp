@@ -82,6 +82,7 @@ TEST_F(FlightDataWindowTest, RunBuildsTheRowsHiddenAndEnablesTheToggle) {
 
 TEST_F(FlightDataWindowTest, ShowsTheSelectedSlotOrTheMonitoredTrack) {
     Start();
+    ShowByMenu("Flight Data Display Toggle");
     Load(2, 300);
     Load(5, 900);
     Load(7, 400);
@@ -116,6 +117,7 @@ TEST_F(FlightDataWindowTest, ShowsTheSelectedSlotOrTheMonitoredTrack) {
 
 TEST_F(FlightDataWindowTest, LargestWithNoSlotInUseShowsNothing) {
     Start();
+    ShowByMenu("Flight Data Display Toggle");
     Load(3, 50);
     set_table[3].in_use = 0;
     SelectInPanel(0);
@@ -126,6 +128,7 @@ TEST_F(FlightDataWindowTest, LargestWithNoSlotInUseShowsNothing) {
 
 TEST_F(FlightDataWindowTest, ValuesOfTheFrameAndTheHeader) {
     Start();
+    ShowByMenu("Flight Data Display Toggle");
     std::vector<FrameRecord> records = NumberedRecords(4);
     FrameRecord &r = records[1];
     r.taxi_lights = 1;
@@ -171,6 +174,7 @@ TEST_F(FlightDataWindowTest, ValuesOfTheFrameAndTheHeader) {
 
 TEST_F(FlightDataWindowTest, AnAbsurdValueOfADamagedFileIsCutToTheText) {
     Start();
+    ShowByMenu("Flight Data Display Toggle");
     std::vector<FrameRecord> records = NumberedRecords(2);
     for (FrameRecord &r : records) r.local_x = 1e300;  // "%f" gives 301 digits
     WriteTrackFile(root_.pluginFolder() / "damaged.vld", 2, records);
@@ -232,6 +236,7 @@ TEST_F(FlightDataWindowTest, NonFiniteValuesAreShownButNeverOutput) {
 
 TEST_F(FlightDataWindowTest, TheOutputSlotKeepsItsOwnValuesWhileAnotherIsShown) {
     Start();
+    ShowByMenu("Flight Data Display Toggle");
     Load(4, 40, 2);
     Load(9, 40, 2);
     slots[4].frame_position = slots[4].record_index = 30;

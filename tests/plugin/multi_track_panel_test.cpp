@@ -246,6 +246,7 @@ TEST_F(MultiTrackPanelTest, PageRefreshDisablesRowsOfUnloadedSlotsButNeverRowZer
 
 TEST_F(MultiTrackPanelTest, DisplaysOfASlotOffThePageLeaveTheRowsAlone) {
     Start();
+    ShowByMenu("Multi Track Display Toggle");
     Load(2, 80);
     Load(7, 80);
     // Slot 7 lives in row 2 of the second page: the first page's row 2 shows slot 2.

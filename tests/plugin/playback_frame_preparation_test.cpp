@@ -233,6 +233,7 @@ TEST_F(FrameDisplayTest, PreparationShowsTheFrameOnThePanelAndOnTheSlotsRow) {
     using run_windows::Descriptor;
     using run_windows::Property;
     Start();
+    ShowByMenu("Multi Track Display Toggle");
     Load(7, 41);
     const MultiTrackRow &row = multi_track_rows[2];
     struct Case {

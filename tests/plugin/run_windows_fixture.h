@@ -84,6 +84,8 @@ protected:
         XPSetWidgetProperty(button, PopupSelection, item);
         XPSendMessageToWidget(button, PopupItemChosen, xpMode_UpChain, reinterpret_cast<intptr_t>(button), item);
     }
+    // A window hidden after "Run" shown by its menu toggle, as the user looks at it.
+    static void ShowByMenu(const char *toggle) { ASSERT_TRUE(xpsim::menus::pick({"Plugins", "Volantra", toggle})); }
     static int32_t SlotSelection() { return static_cast<int32_t>(Property(control_panel[kSlotSelector], PopupSelection)); }
 
     SimulatorRoot root_;
