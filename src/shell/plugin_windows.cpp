@@ -10,6 +10,8 @@
 #include "ui/flight_data_window.h"
 #include "ui/multi_track_panel.h"
 
+int32_t windows_built = 0;
+
 namespace {
 
 uint8_t *ShownFlag(PluginWindow window) {

@@ -1,7 +1,12 @@
 // The four windows of a run: built together, shown and hidden one by one, destroyed together.
 #pragma once
 
+#include <cstdint>
+
 #include "ui/window_refresh.h"
+
+// The four windows exist (set by "Run" and the automatic modes, cleared by "Quit" and stop).
+extern int32_t windows_built;
 
 void SetWindowShown(PluginWindow window, bool shown);
 bool IsWindowShown(PluginWindow window);

@@ -19,8 +19,9 @@ void ReportRangeError() {
 // Marks restored from a set file are taken unchecked, so they are checked here.
 bool MarksInsideRecords(int32_t slot) {
     if (slot < 1 || !IsSlotIndex(slot)) return false;
-    const auto records = static_cast<int64_t>(slots[slot].track_records.size());
-    return records > 0 && 1 <= slots[slot].mark_in && slots[slot].mark_in <= slots[slot].mark_out && slots[slot].mark_out <= records;
+    const TrackSlot &s = slots[slot];
+    const auto records = static_cast<int64_t>(s.track_records.size());
+    return records > 0 && 1 <= s.mark_in && s.mark_in <= s.mark_out && s.mark_out <= records;
 }
 
 }  // namespace

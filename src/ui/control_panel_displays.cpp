@@ -29,7 +29,9 @@ void ShowMarks(int32_t slot) {
     SetWidgetNumber(control_panel[kMarkOutField], slots[slot].mark_out);
 }
 
-void ShowProgress(int32_t percentage) { ShowValue(control_panel[kProgressBar], xpProperty_ProgressPosition, percentage); }
+void ShowProgress(int32_t percentage) {
+    ShowValue(control_panel[kProgressBar], xpProperty_ProgressPosition, percentage);
+}
 
 void ShowCheckState(ControlPanelWidget box, int32_t state) {
     SetWidgetValue(control_panel[box], xpProperty_ButtonState, state);

@@ -11,6 +11,7 @@
 #include "plugin_test_support.h"
 #include "sets/set_file.h"
 #include "shell/plugin_menu.h"
+#include "shell/plugin_windows.h"
 #include "tracks/track_loader.h"
 
 namespace {
