@@ -21,9 +21,6 @@
 #include "ui/window_refresh.h"
 
 XPLMMenuID plugin_menu = nullptr;
-uint8_t multi_track_shown = 0;
-uint8_t flight_data_shown = 0;
-uint8_t airport_data_shown = 0;
 
 namespace {
 

@@ -4,10 +4,6 @@
 #include <cstdint>
 
 extern XPLMMenuID plugin_menu;
-// Which secondary windows are shown; all 0 when the windows are built.
-extern uint8_t multi_track_shown;
-extern uint8_t flight_data_shown;
-extern uint8_t airport_data_shown;
 
 // Index of each item as the menu functions count them.
 enum PluginMenuItem { kMenuRun = 0, kMenuMultiTrackToggle, kMenuFlightDataToggle, kMenuAirportDataToggle, kMenuQuit };

@@ -8,7 +8,6 @@
 #include "playback/callback_guard.h"
 #include "sets/airports.h"
 #include "sets/set_file.h"
-#include "shell/plugin_menu.h"
 #include "ui/widget_values.h"
 
 XPWidgetID airport_data_window = nullptr;
@@ -48,7 +47,6 @@ void CreateAirportDataWindow(int left, int top, int width, int height) {
         XPSetWidgetProperty(value_fields[i], xpProperty_TextFieldType, xpTextEntryField);
     }
     XPAddWidgetCallback(airport_data_window, Guard<"AirportDataCallback", AirportDataCallback>);
-    XPLMEnableMenuItem(plugin_menu, kMenuAirportDataToggle, 1);
 }
 
 void ShowAirportData() {

@@ -14,7 +14,6 @@
 #include "playback/track_table.h"
 #include "sets/airports.h"
 #include "sets/set_file.h"
-#include "shell/plugin_windows.h"
 #include "tracks/segments.h"
 #include "tracks/track_loader.h"
 #include "ui/airport_window.h"
@@ -25,6 +24,7 @@
 #include "ui/message_box.h"
 #include "ui/multi_track_panel.h"
 #include "ui/widget_values.h"
+#include "ui/window_visibility.h"
 #include "ui/window_refresh.h"
 #include "widgets/popup_button.h"
 

@@ -9,7 +9,6 @@
 #include "playback/frame.h"
 #include "playback/track_table.h"
 #include "sets/set_file.h"
-#include "shell/plugin_menu.h"
 #include "ui/control_panel.h"
 #include "ui/control_panel_displays.h"
 #include "ui/widget_values.h"
@@ -129,7 +128,6 @@ void CreateFlightDataWindow(int left, int top, int width, int height) {
         XPSetWidgetProperty(value_fields[i], xpProperty_TextFieldType, xpTextEntryField);
         shown_values[i] = ShownValue{};
     }
-    XPLMEnableMenuItem(plugin_menu, kMenuFlightDataToggle, 1);
 }
 
 void ShowFlightData(int32_t slot) {

@@ -9,7 +9,6 @@
 #include "playback/callback_guard.h"
 #include "playback/track_table.h"
 #include "sets/set_file.h"
-#include "shell/plugin_menu.h"
 #include "tracks/track_loader.h"
 #include "ui/multi_track_panel_actions.h"
 #include "ui/multi_track_panel_widgets.h"
@@ -118,7 +117,6 @@ void CreateMultiTrackPanel(int left, int top, int width, int height) {
     page_number_field = CreateChild(left + 115, top - 240, left + 130, top - 262, "1", xpWidgetClass_Caption);
     next_page_button = CreatePushButton(left + 135, top - 240, left + 225, top - 262, " Next Page", multi_track_window);
     XPAddWidgetCallback(multi_track_window, Guard<"MultiTrackCallback", MultiTrackCallback>);
-    XPLMEnableMenuItem(plugin_menu, kMenuMultiTrackToggle, 1);
 }
 
 bool SlotOnPageShown(int32_t slot) { return slot >= 0 && slot / kRowsPerPage == multi_track_page; }

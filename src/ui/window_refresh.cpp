@@ -42,16 +42,6 @@ void ShowFrameInPanel() {
 
 }  // namespace
 
-XPWidgetID WindowRoot(PluginWindow window) {
-    switch (window) {
-    case PluginWindow::ControlPanel: return control_panel[kPanelWindow];
-    case PluginWindow::FlightData: return flight_data_window;
-    case PluginWindow::MultiTrack: return multi_track_window;
-    case PluginWindow::AirportData: return airport_data_window;
-    }
-    return nullptr;
-}
-
 void RefreshWindows() {
     const WindowChanges changes = TakeWindowChanges();
     const bool frame_changed = changes.frame_slot >= 0;
