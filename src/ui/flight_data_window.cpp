@@ -32,9 +32,10 @@ constexpr char kLabels[kRowCount][kLabelSize] = {
 XPWidgetID value_fields[kRowCount];
 
 // What each field shows, so that a value that stays (most do from one tick to the next) is
-// neither formatted nor written again. Fields are built empty.
+// neither formatted nor written again. Fields are built empty; a field the user typed into
+// shows something unknown.
 struct ShownValue {
-    bool empty = true;
+    enum { kUnknown, kEmpty, kValue } state = kEmpty;
     uint64_t bits = 0;  // of the value as a double: -0 and 0 differ in their text
 };
 ShownValue shown_values[kRowCount];
@@ -60,11 +61,11 @@ private:
     bool Unchanged(double value) {
         ShownValue &shown = shown_values[row_];
         const auto bits = std::bit_cast<uint64_t>(value);
-        if (!shown.empty && shown.bits == bits) {
+        if (shown.state == ShownValue::kValue && shown.bits == bits) {
             ++row_;
             return true;
         }
-        shown = {false, bits};
+        shown = {ShownValue::kValue, bits};
         return false;
     }
     int row_ = 0;
@@ -93,10 +94,19 @@ void WriteValues(int32_t slot) {
 
 void EmptyValues() {
     for (int row = 0; row < kRowCount; ++row) {
-        if (shown_values[row].empty) continue;
+        if (shown_values[row].state == ShownValue::kEmpty) continue;
         XPSetWidgetDescriptor(value_fields[row], "");
         shown_values[row] = ShownValue{};
     }
+}
+
+// A value the user typed over is no longer the one shown.
+int FlightDataCallback(XPWidgetMessage message, XPWidgetID, intptr_t param1, intptr_t) {
+    if (message != xpMsg_TextFieldChanged) return 0;
+    for (int row = 0; row < kRowCount; ++row) {
+        if (value_fields[row] == reinterpret_cast<XPWidgetID>(param1)) shown_values[row].state = ShownValue::kUnknown;
+    }
+    return 0;
 }
 
 struct Choice {
@@ -128,6 +138,7 @@ void CreateFlightDataWindow(int left, int top, int width, int height) {
         XPSetWidgetProperty(value_fields[i], xpProperty_TextFieldType, xpTextEntryField);
         shown_values[i] = ShownValue{};
     }
+    XPAddWidgetCallback(flight_data_window, FlightDataCallback);
 }
 
 void ShowFlightData(int32_t slot) {

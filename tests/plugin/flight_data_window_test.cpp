@@ -256,4 +256,31 @@ TEST_F(FlightDataWindowTest, TheOutputSlotKeepsItsOwnValuesWhileAnotherIsShown) 
     EXPECT_DOUBLE_EQ(Multiplayer(9, "z"), NumberedRecord(10).local_z);
 }
 
+TEST_F(FlightDataWindowTest, AValueTypedOverIsShownAgainAtTheNextOutput) {
+    Start();
+    ShowByMenu("Flight Data Display Toggle");
+    Load(4, 40, 2);
+    SelectInPanel(4);
+    Output(4);
+    const std::string shown = Value("Local x");
+    const XPWidgetID field = ValueField(5);
+    ASSERT_EQ(Descriptor(field), shown);
+    // As the field announces a key the user typed.
+    XPSetWidgetDescriptor(field, "typed");
+    XPSendMessageToWidget(field, xpMsg_TextFieldChanged, xpMode_UpChain, reinterpret_cast<intptr_t>(field), 0);
+    Output(4);
+    EXPECT_EQ(Value("Local x"), shown);
+}
+
+TEST_F(FlightDataWindowTest, AHiddenWindowIsLeftAloneAndCatchesUpWhenShown) {
+    Start();
+    Load(4, 40, 2);
+    SelectInPanel(4);
+    Output(4);
+    EXPECT_TRUE(AllEmpty()) << "hidden: not written";
+    ShowByMenu("Flight Data Display Toggle");
+    EXPECT_EQ(Value("Track Number"), "4");
+    EXPECT_EQ(Value("Local x"), Fixed(NumberedRecord(0).local_x));
+}
+
 }  // namespace
