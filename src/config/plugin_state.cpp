@@ -11,6 +11,7 @@ char plugin_folder_path[kPluginFolderPathSize];
 int32_t simulator_version = 0;
 int32_t slot_count = 0;
 int32_t multi_track_pages = 0;
+int32_t windows_built = 0;
 int32_t auto_load_active = 0;
 
 const char *ProductTitle() {

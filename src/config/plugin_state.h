@@ -16,6 +16,9 @@ extern int32_t simulator_version;
 extern int32_t slot_count;
 // Five-row pages of the multi-track panel: 4 from 850 on, else 2.
 extern int32_t multi_track_pages;
+// A run is on and its four windows exist (set by "Run" and the automatic modes, cleared by
+// "Quit" and stop).
+extern int32_t windows_built;
 // The run-time switch of automatic set loading.
 extern int32_t auto_load_active;
 

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "playback/callback_guard.h"
 #include "playback/frame.h"
 #include "playback/track_table.h"
 #include "sets/set_file.h"
@@ -138,7 +139,7 @@ void CreateFlightDataWindow(int left, int top, int width, int height) {
         XPSetWidgetProperty(value_fields[i], xpProperty_TextFieldType, xpTextEntryField);
         shown_values[i] = ShownValue{};
     }
-    XPAddWidgetCallback(flight_data_window, FlightDataCallback);
+    XPAddWidgetCallback(flight_data_window, Guard<"FlightDataCallback", FlightDataCallback>);
 }
 
 void ShowFlightData(int32_t slot) {

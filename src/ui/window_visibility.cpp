@@ -10,7 +10,6 @@
 #include "ui/multi_track_panel.h"
 #include "ui/window_refresh.h"
 
-int32_t windows_built = 0;
 uint8_t multi_track_shown = 0;
 uint8_t flight_data_shown = 0;
 uint8_t airport_data_shown = 0;

@@ -6,8 +6,6 @@
 
 enum class PluginWindow { ControlPanel, FlightData, MultiTrack, AirportData };
 
-// The four windows exist (set by "Run" and the automatic modes, cleared by "Quit" and stop).
-extern int32_t windows_built;
 // Which secondary windows are shown; all 0 when the windows are built.
 extern uint8_t multi_track_shown;
 extern uint8_t flight_data_shown;
