@@ -7,7 +7,10 @@
 #include <functional>
 
 #include "bench_plugin.h"
+#include "config/settings.h"
 #include "necessary_work.h"
+#include "playback/frame_replay.h"
+#include "playback/playback_clock.h"
 #include "shell/callbacks.h"
 
 using namespace bench_support;
@@ -66,9 +69,13 @@ int main(int argc, char **argv) {
     if (!plugin.RunAndPlay(kPlayingSlots, scenario->windows)) return 1;
     xpsim::plugins::CallingPlugin calling(kPluginId);
     NecessaryWork necessary(kPlayingSlots, NumberedRecords(kPlayedTrackRecords));
+    // A tick's worth of playback time before each tick, so that one is due.
+    const float tick = TickInterval(kDefaultFrameRate);
+    const auto tick_due = [tick] { PlaybackFrame(tick); };
     // Warm: handles looked up, buffers sized, the pass's time base taken.
     for (int i = 0; i < 3; ++i) {
-        PlaybackClock(0.04f, 0.04f, 0, nullptr);
+        tick_due();
+        PlaybackClock(tick, tick, 0, nullptr);
         xpsim::advanceClock();
         ExtrapolationCallback(xplm_Phase_Airplanes, 0, nullptr);
         necessary.Tick();
@@ -78,7 +85,7 @@ int main(int argc, char **argv) {
         Repeat(xpsim::advanceClock, [] { ExtrapolationCallback(xplm_Phase_Airplanes, 0, nullptr); },
                [&necessary] { necessary.ExtrapolationPass(); });
     } else {
-        Repeat([] {}, [] { PlaybackClock(0.04f, 0.04f, 0, nullptr); }, [&necessary] { necessary.Tick(); });
+        Repeat(tick_due, [tick] { PlaybackClock(tick, tick, 0, nullptr); }, [&necessary] { necessary.Tick(); });
     }
     std::printf("%d\n", kRepetitions);
     return 0;

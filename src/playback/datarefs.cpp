@@ -49,6 +49,9 @@ static_assert(int{kUserRowPitch} == int{kRefPitch} && int{kUserRowGearDeploy} ==
 bool block_bound[kMaxAircraft] = {};
 
 // Only while no other plug-in holds the aircraft, and never through a missing handle.
+// Per block: every handle found, noted when the blocks are bound (every output asks).
+bool block_bound[kMaxAircraft] = {};
+
 void WriteOverride(int *values, int total) {
     if (plane_path_override != nullptr && AircraftWritable()) XPLMSetDatavi(plane_path_override, values, 0, total);
 }

@@ -2,7 +2,10 @@
 
 #include <XPWidgets.h>
 
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -24,6 +27,53 @@ bool Terminate(std::to_chars_result result, char *out, size_t out_size) {
     return static_cast<size_t>(result.ptr - out) < out_size;
 }
 
+// Millionths in a unit, and the values whose millionths the exact arithmetic below holds.
+constexpr uint64_t kMillion = 1000000;
+constexpr double kLargestSmallValue = 1e15;
+
+// "%f" of a finite value below 1e15 in size, from the exact binary value: the millionths,
+// rounded half to even as printf rounds; false for other values or a text that does not fit.
+bool FormatSmallFixed(double value, char *out, size_t out_size) {
+    if (!(std::fabs(value) < kLargestSmallValue)) return false;
+    const auto bits = std::bit_cast<uint64_t>(value);
+    const bool negative = (bits >> 63) != 0;
+    const int biased_exponent = static_cast<int>((bits >> 52) & 0x7ff);
+    uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
+    int exponent = -1074;  // value = mantissa * 2^exponent
+    if (biased_exponent != 0) {
+        mantissa |= uint64_t{1} << 52;
+        exponent = biased_exponent - 1075;
+    }
+    unsigned __int128 millionths = static_cast<unsigned __int128>(mantissa) * kMillion;
+    if (exponent >= 0) {
+        millionths <<= exponent;  // below 1e21: fits
+    } else if (exponent > -128) {
+        const int shift = -exponent;
+        const unsigned __int128 rest = millionths & ((static_cast<unsigned __int128>(1) << shift) - 1);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        millionths >>= shift;
+        if (rest > half || (rest == half && (millionths & 1) != 0)) ++millionths;
+    } else {
+        millionths = 0;  // below half a millionth
+    }
+    char text[40];
+    char *end = text;
+    if (negative) *end++ = '-';
+    end = std::to_chars(end, text + sizeof text, static_cast<uint64_t>(millionths / kMillion)).ptr;
+    *end++ = '.';
+    uint64_t fraction = static_cast<uint64_t>(millionths % kMillion);
+    for (int digit = 5; digit >= 0; --digit) {
+        end[digit] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    end += 6;
+    const auto length = static_cast<size_t>(end - text);
+    if (length >= out_size) return false;
+    std::memcpy(out, text, length);
+    out[length] = '\0';
+    return true;
+}
+
 }  // namespace
 
 void FormatInteger(int32_t value, char *out, size_t out_size) {
@@ -34,6 +84,7 @@ void FormatInteger(int32_t value, char *out, size_t out_size) {
 
 void FormatFixed(double value, char *out, size_t out_size) {
     if (out_size == 0) return;
+    if (FormatSmallFixed(value, out, out_size)) return;
     if (!Terminate(std::to_chars(out, out + out_size - 1, value, std::chars_format::fixed, 6), out, out_size))
         std::snprintf(out, out_size, "%f", value);
 }
