@@ -15,13 +15,15 @@ namespace bench_support {
 
 class NecessaryWork {
 public:
-    NecessaryWork(int slots, std::vector<FrameRecord> records)
-        : slots_(slots), records_(std::move(records)), zulu_time_(XPLMFindDataRef("sim/time/zulu_time_sec")) {}
+    // Each slot reads its own copy of the track, as each loaded slot holds one.
+    NecessaryWork(int slots, const std::vector<FrameRecord> &records)
+        : slots_(slots), tracks_(static_cast<size_t>(slots) + 1, records),
+          zulu_time_(XPLMFindDataRef("sim/time/zulu_time_sec")) {}
 
     void Tick() {
-        index_ = (index_ + 1) % static_cast<int>(records_.size());
-        const FrameRecord &r = records_[static_cast<size_t>(index_)];
+        index_ = (index_ + 1) % static_cast<int>(tracks_[0].size());
         for (int slot = 1; slot <= slots_; ++slot) {
+            const FrameRecord &r = tracks_[static_cast<size_t>(slot)][static_cast<size_t>(index_)];
             Frame &f = frames_[slot];
             XPLMWorldToLocal(r.latitude, r.longitude, r.altitude / kFeetPerMetre, &f.x, &f.y, &f.z);
             f.pitch = r.pitch;
@@ -85,7 +87,7 @@ private:
     }
 
     int slots_;
-    std::vector<FrameRecord> records_;
+    std::vector<std::vector<FrameRecord>> tracks_;
     int index_ = 0;
     XPLMDataRef zulu_time_;
     float last_time_ = 0.0f;
