@@ -49,9 +49,6 @@ static_assert(int{kUserRowPitch} == int{kRefPitch} && int{kUserRowGearDeploy} ==
 bool block_bound[kMaxAircraft] = {};
 
 // Only while no other plug-in holds the aircraft, and never through a missing handle.
-// Per block: every handle found, noted when the blocks are bound (every output asks).
-bool block_bound[kMaxAircraft] = {};
-
 void WriteOverride(int *values, int total) {
     if (plane_path_override != nullptr && AircraftWritable()) XPLMSetDatavi(plane_path_override, values, 0, total);
 }
@@ -120,10 +117,7 @@ float LogAircraftCount(float, float, int, void *) {
     int active = 0;
     XPLMPluginID controller = 0;
     XPLMCountAircraft(&total, &active, &controller);
-    char line[256];
-    std::snprintf(line, sizeof line, "XPlane Aircraft Number Setting = %d", total);
-    LogAtLevel(line, 1);
-    std::snprintf(line, sizeof line, "This means that %d Volantra Aircraft can be used", total - 1);
-    LogAtLevel(line, 1);
+    LogFormatted(1, "XPlane Aircraft Number Setting = %d", total);
+    LogFormatted(1, "This means that %d Volantra Aircraft can be used", total - 1);
     return 0.0f;
 }

@@ -35,11 +35,10 @@ void ReportHolder() {
     XPLMGetPluginInfo(PlanesController(), name, nullptr, nullptr, nullptr);
     name[sizeof name - 1] = '\0';
     if (name[0] == '\0') std::snprintf(name, sizeof name, "another plug-in");
+    LogFormatted(1, "Aircraft held by the plug-in %s: Volantra waits until it lets go", name);
     char line[kLogMessageMax + 1];
-    std::snprintf(line, sizeof line, "Aircraft held by the plug-in %s: Volantra waits until it lets go", name);
-    LogAtLevel(line, 1);
     std::snprintf(line, sizeof line, "Aircraft held by %s", name);
-    ReportMessage("Volantra Plugin Info", line, "Playback reaches them when it lets go");
+    ReportMessage(kInfoTitle, line, "Playback reaches them when it lets go");
 }
 
 // The models of every slot that holds a track, for the aircraft of the same number.
