@@ -257,4 +257,18 @@ TEST_F(MultiTrackPanelTest, DisplaysOfASlotOffThePageLeaveTheRowsAlone) {
     EXPECT_EQ(Property(Row(2).loaded_box, xpProperty_ButtonState), 1);
 }
 
+TEST_F(MultiTrackPanelTest, AHiddenPanelIsLeftAloneAndCatchesUpWhenShown) {
+    Start();
+    Load(2, 80);
+    slots[2].frame_position = slots[2].record_index = 40;
+    PrepareFrame(2);
+    RefreshWindows();
+    EXPECT_EQ(Descriptor(Row(2).frame_field), "0") << "hidden: not written";
+    EXPECT_EQ(Descriptor(Row(2).caption), "");
+    ShowByMenu("Multi Track Display Toggle");
+    EXPECT_EQ(Descriptor(Row(2).frame_field), "40");
+    EXPECT_EQ(Descriptor(Row(2).caption), "track2.vld (Glider.acf)");
+    EXPECT_EQ(Property(Row(2).progress_bar, xpProperty_ProgressPosition), 50);
+}
+
 }  // namespace
