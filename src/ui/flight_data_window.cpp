@@ -40,6 +40,8 @@ struct ShownValue {
     uint64_t bits = 0;  // of the value as a double: -0 and 0 differ in their text
 };
 ShownValue shown_values[kRowCount];
+// The slot last asked for.
+int32_t requested_slot = 0;
 
 // A value too long for the text (only absurd values from a damaged file) is cut.
 class ValueWriter {
@@ -142,7 +144,12 @@ void CreateFlightDataWindow(int left, int top, int width, int height) {
     XPAddWidgetCallback(flight_data_window, Guard<"FlightDataCallback", FlightDataCallback>);
 }
 
+void KeepFlightDataSlot(int32_t slot) { requested_slot = slot; }
+
+void RefreshFlightData() { ShowFlightData(requested_slot); }
+
 void ShowFlightData(int32_t slot) {
+    requested_slot = slot;
     if (flight_data_window == nullptr) return;
     const Choice choice = ChooseSlot(slot);
     if (choice.show && SetEntryInUse(choice.slot)) {

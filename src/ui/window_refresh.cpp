@@ -18,8 +18,6 @@ constexpr int kWindowCount = 4;
 // output, and whether it was output after it was prepared.
 int32_t frame_slot = -1;
 bool frame_output = false;
-// The slot the flight data window was last asked to show.
-int32_t flight_data_slot = 0;
 // Windows that missed a refresh while hidden.
 bool stale[kWindowCount] = {};
 
@@ -48,7 +46,6 @@ void RefreshWindows() {
     if (frame_changed) {
         frame_slot = changes.frame_slot;
         frame_output = changes.frame_output;
-        if (frame_output) flight_data_slot = frame_slot;
     }
     if ((changes.slot_states || frame_changed) && Refreshable(PluginWindow::ControlPanel)) {
         if (changes.slot_states) RefreshControlPanel();
@@ -64,7 +61,11 @@ void RefreshWindows() {
         }
     }
     if (!frame_changed || !frame_output) return;
-    if (Refreshable(PluginWindow::FlightData)) ShowFlightData(flight_data_slot);
+    if (Refreshable(PluginWindow::FlightData)) {
+        ShowFlightData(frame_slot);
+    } else {
+        KeepFlightDataSlot(frame_slot);
+    }
     if (Refreshable(PluginWindow::AirportData)) ShowAirportData();
 }
 
@@ -77,7 +78,7 @@ void RefreshShownWindow(PluginWindow window) {
         RefreshControlPanel();
         ShowFrameInPanel();
         break;
-    case PluginWindow::FlightData: ShowFlightData(flight_data_slot); break;
+    case PluginWindow::FlightData: RefreshFlightData(); break;
     case PluginWindow::MultiTrack: RefreshMultiTrackPage(); break;
     case PluginWindow::AirportData: ShowAirportData(); break;
     }

@@ -10,6 +10,7 @@
 #include "host/menus.h"
 #include "playback/frame.h"
 #include "run_windows_fixture.h"
+#include "ui/control_panel_actions.h"
 #include "ui/flight_data_window.h"
 #include "ui/widget_values.h"
 #include "ui/window_refresh.h"
@@ -281,6 +282,21 @@ TEST_F(FlightDataWindowTest, AHiddenWindowIsLeftAloneAndCatchesUpWhenShown) {
     ShowByMenu("Flight Data Display Toggle");
     EXPECT_EQ(Value("Track Number"), "4");
     EXPECT_EQ(Value("Local x"), Fixed(NumberedRecord(0).local_x));
+}
+
+TEST_F(FlightDataWindowTest, ShownAfterASlotWasChosenWhileHiddenItShowsThatSlot) {
+    Start();
+    Load(2, 40, 2);
+    Load(3, 40, 2);
+    SelectInPanel(0);
+    monitored_track = 2;
+    Output(2);  // hidden: missed
+    {
+        xpsim::plugins::CallingPlugin calling(kPluginId);
+        SelectSlot(3);
+    }
+    ShowByMenu("Flight Data Display Toggle");
+    EXPECT_EQ(Value("Track Number"), "3");
 }
 
 }  // namespace
