@@ -196,6 +196,7 @@ TEST_F(FlightDataWindowTest, AnAbsurdValueOfADamagedFileIsCutToTheText) {
 // field (0 before any), while the window shows what the file holds.
 TEST_F(FlightDataWindowTest, NonFiniteValuesAreShownButNeverOutput) {
     Start();
+    ShowByMenu("Flight Data Display Toggle");
     constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
     std::vector<FrameRecord> records = NumberedRecords(3);
