@@ -23,6 +23,14 @@ struct FrameDelta {
     float delta_pitch, delta_roll, delta_heading;
 };
 
+// The values an aircraft was last given. A damaged track may hold NaN or infinity, which the
+// simulator must never see: such a field repeats the aircraft's last finite value instead.
+struct OutputValues {
+    double local_x, local_y, local_z;
+    float pitch, roll, heading, elevator, aileron, rudder, flaps, speedbrake;
+    float landing_gear[10];
+};
+
 // Clamps the slot's position into its track and makes its record the slot's current frame.
 // A slot without records is left untouched.
 void PrepareFrame(int32_t slot);

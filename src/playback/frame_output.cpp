@@ -1,6 +1,5 @@
 #include <XPLMDataAccess.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "config/messages.h"
@@ -15,16 +14,6 @@
 
 namespace {
 
-// The values each aircraft was last given. A damaged track may hold NaN or infinity, which the
-// simulator must never see: such a field repeats the aircraft's last finite value instead.
-struct OutputValues {
-    double local_x, local_y, local_z;
-    float pitch, roll, heading, elevator, aileron, rudder, flaps, speedbrake;
-    float landing_gear[10];
-};
-
-OutputValues last_output[kSlotArraySize];
-
 template <typename T>
 T Finite(T value, T &last) {
     if (std::isfinite(value)) last = value;
@@ -34,7 +23,7 @@ T Finite(T value, T &last) {
 void OutputPositionAndAttitude(int32_t slot) {
     const DatarefBlock &block = dataref_blocks[slot];
     const CurrentFrame &current_frame = slots[slot].current_frame;
-    OutputValues &last = last_output[slot];
+    OutputValues &last = slots[slot].last_output;
     XPLMSetDatad(block[kRefX], Finite(current_frame.local_x, last.local_x));
     XPLMSetDatad(block[kRefY], Finite(current_frame.local_y, last.local_y));
     XPLMSetDatad(block[kRefZ], Finite(current_frame.local_z, last.local_z));
@@ -46,7 +35,7 @@ void OutputPositionAndAttitude(int32_t slot) {
 void OutputAttitude(int32_t slot) {
     const DatarefBlock &block = dataref_blocks[slot];
     const CurrentFrame &current_frame = slots[slot].current_frame;
-    OutputValues &last = last_output[slot];
+    OutputValues &last = slots[slot].last_output;
     OutputPositionAndAttitude(slot);
     XPLMSetDataf(block[kRefYokePitch], Finite(current_frame.elevator, last.elevator));
     XPLMSetDataf(block[kRefYokeRoll], Finite(current_frame.aileron, last.aileron));
@@ -67,7 +56,7 @@ void OutputGear(const DatarefBlock &block, const CurrentFrame &current_frame, Ou
 void OutputGearAndLights(int32_t slot) {
     const DatarefBlock &block = dataref_blocks[slot];
     const CurrentFrame &current_frame = slots[slot].current_frame;
-    OutputValues &last = last_output[slot];
+    OutputValues &last = slots[slot].last_output;
     XPLMSetDataf(block[kRefFlaps], Finite(current_frame.flaps, last.flaps));
     OutputGear(block, current_frame, last);
     XPLMSetDataf(block[kRefSpeedbrake], Finite(current_frame.speedbrake, last.speedbrake));
@@ -104,7 +93,9 @@ void OutputMovedFrame(int32_t slot) {
     NoteOutput(slot);
 }
 
-void ForgetOutputValues() { std::fill(std::begin(last_output), std::end(last_output), OutputValues{}); }
+void ForgetOutputValues() {
+    for (TrackSlot &slot : slots) slot.last_output = OutputValues{};
+}
 
 void OutputFrames(int32_t slot) {
     if (slot >= 1) {

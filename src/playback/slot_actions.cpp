@@ -48,6 +48,8 @@ void ClearSlot(int32_t slot) {
     cleared.track_header = s.track_header;
     cleared.track_records = std::move(s.track_records);
     cleared.track_version = s.track_version;
+    // Its aircraft still shows them.
+    cleared.last_output = s.last_output;
     s = std::move(cleared);
     ClearSetEntry(slot);
     NoteSlotStates();

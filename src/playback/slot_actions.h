@@ -19,7 +19,8 @@ void PlaceStopped(int32_t slot);
 // The selected slot's loop flag logged, then playback started in the direction (1 forward).
 void Play(uint8_t direction);
 // Empties a slot 1 to slot_count - 1: its playback state, set entry and names. The loaded
-// track itself (header, records, version) and the record index stay until the next load.
+// track itself (header, records, version), the record index and the values last output stay
+// until the next load.
 void ClearSlot(int32_t slot);
 // Empties slots 1 to slot_count - 1, selects slot 1 and forgets the set last loaded.
 void ClearAllSlots();

@@ -46,6 +46,8 @@ struct TrackSlot {
     FrameDelta frame_delta;
     // Where the slot's play time stands at the recorded speed; a load starts it afresh.
     PlayPosition play_position;
+    // What its aircraft was last given.
+    OutputValues last_output;
 };
 
 // Indexed by slot number; slot 0's entry exists but the all-slots operations never touch it.
