@@ -1,7 +1,6 @@
 #include "config/recorder_settings.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "config/bounded_text.h"
 #include "config/folders.h"
@@ -63,18 +62,11 @@ bool LoadRecorderSettings(const char *folder) {
 
 void EchoRecorderSettings() {
     const RecorderSettings &s = recorder_settings;
-    char line[kSettingsTextSize * 2];
     LogAlways("VolantraRecorder is using the following configuration settings :-");
-    std::snprintf(line, sizeof line, "RecordRate = %d", s.RecordRate);
-    LogAlways(line);
-    std::snprintf(line, sizeof line, "TrafficRadiusNm = %1.2f", static_cast<double>(s.TrafficRadiusNm));
-    LogAlways(line);
-    std::snprintf(line, sizeof line, "TrafficAircraftPath = %s", s.TrafficAircraftPath);
-    LogAlways(line);
-    std::snprintf(line, sizeof line, "ShowStatusLine = %d", s.ShowStatusLine);
-    LogAlways(line);
-    std::snprintf(line, sizeof line, "DebugLogEnabled = %d", s.LogFile);
-    LogAlways(line);
-    std::snprintf(line, sizeof line, "DebugLoggingLevel = %d", s.DebugLoggingLevel);
-    LogAlways(line);
+    LogAlwaysFormatted("RecordRate = %d", s.RecordRate);
+    LogAlwaysFormatted("TrafficRadiusNm = %1.2f", static_cast<double>(s.TrafficRadiusNm));
+    LogAlwaysFormatted("TrafficAircraftPath = %s", s.TrafficAircraftPath);
+    LogAlwaysFormatted("ShowStatusLine = %d", s.ShowStatusLine);
+    LogAlwaysFormatted("DebugLogEnabled = %d", s.LogFile);
+    LogAlwaysFormatted("DebugLoggingLevel = %d", s.DebugLoggingLevel);
 }

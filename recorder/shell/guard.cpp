@@ -1,14 +1,11 @@
 #include "shell/guard.h"
 
-#include <cstdio>
 
 #include "shell/controls.h"
 #include "writer/recording_session.h"
 
 void ReportUnexpectedFailure(const char *where, const char *what) {
-    char line[kLogMessageMax + 1];
-    std::snprintf(line, sizeof line, "Volantra Recorder: unexpected failure in the %s: %s", where, what);
-    LogAlways(line);
+    LogAlwaysFormatted("Volantra Recorder: unexpected failure in the %s: %s", where, what);
     try {
         StopRecording();
         RefreshMenu();

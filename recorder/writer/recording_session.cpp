@@ -3,7 +3,6 @@
 #include <XPLMDataAccess.h>
 #include <XPLMProcessing.h>
 
-#include <cstdio>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -156,9 +155,7 @@ bool StartRecording() {
     session = std::move(next);
     recording = true;
     message.clear();
-    char line[kLogMessageMax + 1];
-    std::snprintf(line, sizeof line, "Recording started :: %s", FileName(path).c_str());
-    LogAtLevel(line, 2);
+    LogFormatted(2, "Recording started :: %s", FileName(path).c_str());
     return true;
 }
 
@@ -167,9 +164,7 @@ void StopRecording() {
     recording = false;
     Finish(session->own);
     EndTrafficTracks();
-    char line[kLogMessageMax + 1];
-    std::snprintf(line, sizeof line, "Recording stopped :: %d tracks", static_cast<int>(session->finished.size()));
-    LogAtLevel(line, 2);
+    LogFormatted(2, "Recording stopped :: %d tracks", static_cast<int>(session->finished.size()));
     if (session->traffic_recorded) {
         const std::string path = FreePath(session->folder, session->stem, ".vls");
         if (!WriteRecordedSet(path, session->finished)) Report("Cannot write the set " + FileName(path));
