@@ -26,6 +26,12 @@ XPLM_API void XPLMGetPluginInfo(XPLMPluginID inPlugin, char *outName, char *outF
 /* XPLM_NO_PLUGIN_ID when no plug-in has the signature. */
 XPLM_API XPLMPluginID XPLMFindPluginBySignature(const char *inSignature);
 
+/* Features are named strings; "XPLM_USE_NATIVE_PATHS" makes every path in and out of the
+   SDK native and UTF-8. */
+XPLM_API int XPLMHasFeature(const char *inFeature);
+XPLM_API int XPLMIsFeatureEnabled(const char *inFeature);
+XPLM_API void XPLMEnableFeature(const char *inFeature, int inEnable);
+
 #ifdef __cplusplus
 }
 #endif

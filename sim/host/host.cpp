@@ -7,10 +7,12 @@
 #include "host/commands.h"
 #include "host/datarefs.h"
 #include "host/display.h"
+#include "host/features.h"
 #include "host/menus.h"
 #include "host/navigation.h"
 #include "host/plugins.h"
 #include "host/processing.h"
+#include "host/utf8_path.h"
 #include "host/world.h"
 #include "widgets/widget_tree.h"
 
@@ -30,7 +32,7 @@ HostConfig &config() {
 std::string rootFolder() {
     const std::string &root = config().root;
     if (root.empty()) return "";
-    std::string path = std::filesystem::absolute(root).lexically_normal().string();
+    std::string path = utf8String(std::filesystem::absolute(utf8Path(root)).lexically_normal());
     if (path.back() != '/') path += '/';
     return path;
 }
@@ -53,7 +55,7 @@ void advanceClock() {
 void appendToLog(const std::string &text) {
     if (config().root.empty()) return;
     const std::string path = rootFolder() + "Log.txt";
-    std::FILE *f = std::fopen(path.c_str(), logStarted ? "ab" : "wb");
+    std::FILE *f = openUtf8(path, logStarted ? "ab" : "wb");
     if (!f) return;
     logStarted = true;
     std::fwrite(text.data(), 1, text.size(), f);
@@ -68,6 +70,7 @@ void resetHost() {
     processing::reset();
     commands::reset();
     plugins::reset();
+    features::reset();
     datarefs::clear();
     frame = 0;
     logStarted = false;

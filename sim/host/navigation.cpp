@@ -13,6 +13,7 @@
 
 #include "host/bounded_copy.h"
 #include "host/nearest_index.h"
+#include "host/utf8_path.h"
 
 namespace xpsim::navigation {
 namespace {
@@ -93,7 +94,7 @@ template <typename Parse>
 std::vector<NavAid> readFile(const std::string &path, Parse parse) {
     std::vector<NavAid> read;
     if (path.empty()) return read;
-    std::ifstream in(path);
+    std::ifstream in(utf8Path(path));
     bool firstLine = true;
     int lineNumber = 0;
     for (std::string line; std::getline(in, line);) {

@@ -10,6 +10,7 @@
 
 #include "host/bounded_copy.h"
 #include "host/host.h"
+#include "host/utf8_path.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ bool listFolder(const char *path, std::vector<std::string> &names) {
     // that passes one is caught rather than served.
     if (folder.size() > 1 && folder.back() == '/') return false;
     std::error_code ec;
-    fs::directory_iterator it(folder, ec);
+    fs::directory_iterator it(xpsim::utf8Path(folder), ec);
     if (ec) return false;
-    for (const fs::directory_entry &entry : it) names.push_back(entry.path().filename().string());
+    for (const fs::directory_entry &entry : it) names.push_back(xpsim::utf8String(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return true;
 }

@@ -38,7 +38,7 @@ void MakeLine(const char *message, char (&line)[kLineSize]) {
 void AppendToLogFile(const LogTarget &target, const char *line) {
     char path[kLineSize];
     if (!BuildLogPath(target, path)) return;
-    FILE *file = std::fopen(path, "at");
+    FILE *file = OpenFile(path, "at");
     if (file == nullptr) return;
     std::fputs(line, file);
     std::fclose(file);
@@ -54,7 +54,7 @@ bool LevelLogged(const LogTarget &target, int32_t level) {
 void StartLog() {
     char path[kLineSize];
     if (!BuildLogPath(CurrentLogTarget(), path)) return;
-    FILE *file = std::fopen(path, "wt");
+    FILE *file = OpenFile(path, "wt");
     if (file != nullptr) std::fclose(file);
 }
 

@@ -40,6 +40,11 @@ bool PluginFolderOfModule(const char *module_path, const char *sep, char *out, s
     return true;
 }
 
+void UseNativePaths() {
+    constexpr const char *kNativePaths = "XPLM_USE_NATIVE_PATHS";
+    if (XPLMHasFeature(kNativePaths) != 0) XPLMEnableFeature(kNativePaths, 1);
+}
+
 void BuildPluginFolderPath() {
     // Where the module was loaded from, so that a renamed folder keeps its files.
     char module_path[kPluginFolderPathSize] = {};

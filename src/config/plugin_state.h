@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
-inline constexpr const char *kProductVersion = "v2.65";
+#include <volantra_version.h>
+
+inline constexpr const char *kProductVersion = "v" VOLANTRA_VERSION;
 // Follows the product version in the log's first line and in the window titles.
 inline constexpr const char *kCreditText = "- traffic replay";
 inline constexpr int kPluginFolderPathSize = 512;
@@ -28,6 +30,8 @@ const char *ProductTitle();
 
 // root followed by the plug-in's folder, each level ended by sep.
 void ComposePluginFolderPath(char *out, size_t out_size, const char *root, const char *sep);
+// Asks the simulator for native UTF-8 paths where it has them.
+void UseNativePaths();
 // The folder holding the module, or the one above its "64" folder, ending in sep; false when
 // the path is no module path or the folder does not fit.
 bool PluginFolderOfModule(const char *module_path, const char *sep, char *out, size_t out_size);

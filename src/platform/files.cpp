@@ -1,42 +1,32 @@
 #include "platform/files.h"
 
-#include <cstring>
+#include <XPLMUtilities.h>
+
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #ifdef _WIN32
 #include <windows.h>
-#else
-#include <XPLMUtilities.h>
 #endif
-
-bool IsRegularFile(const char *path) {
-    if (path == nullptr || path[0] == '\0') return false;
-    std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::path(path), error);
-}
-
-FILE *OpenRegularFile(const char *path, const char *mode) {
-    if (!IsRegularFile(path)) return nullptr;
-    return std::fopen(path, mode);
-}
-
-bool PathExists(const char *path) {
-    if (path == nullptr || path[0] == '\0') return false;
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(path), error);
-}
-
-FILE *CreateNewFile(const char *path) {
-    if (path == nullptr || path[0] == '\0' || PathExists(path)) return nullptr;
-    return std::fopen(path, "wb");
-}
 
 namespace {
 
+// A UTF-8 path as the host's file functions want it (UTF-16 on Windows, the bytes elsewhere).
+// Bytes that are not UTF-8 give an empty path, which names no file.
+std::filesystem::path NativePath(const char *path) {
+    try {
+        return std::filesystem::path(std::u8string_view(reinterpret_cast<const char8_t *>(path)));
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
 bool MoveOver(const char *from, const char *to) {
 #ifdef _WIN32
-    return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    return MoveFileExW(NativePath(from).c_str(), NativePath(to).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 #else
     return std::rename(from, to) == 0;
 #endif
@@ -44,14 +34,60 @@ bool MoveOver(const char *from, const char *to) {
 
 }  // namespace
 
+FILE *OpenFile(const char *path, const char *mode) {
+    if (path == nullptr || path[0] == '\0') return nullptr;
+#ifdef _WIN32
+    const std::filesystem::path native = NativePath(path);
+    if (native.empty()) return nullptr;
+    wchar_t wide_mode[8] = {};
+    for (size_t i = 0; mode[i] != '\0' && i + 1 < std::size(wide_mode); ++i) wide_mode[i] = mode[i];
+    return _wfopen(native.c_str(), wide_mode);
+#else
+    return std::fopen(path, mode);
+#endif
+}
+
+bool IsRegularFile(const char *path) {
+    if (path == nullptr || path[0] == '\0') return false;
+    const std::filesystem::path native = NativePath(path);
+    std::error_code error;
+    return !native.empty() && std::filesystem::is_regular_file(native, error);
+}
+
+FILE *OpenRegularFile(const char *path, const char *mode) {
+    if (!IsRegularFile(path)) return nullptr;
+    return OpenFile(path, mode);
+}
+
+bool PathExists(const char *path) {
+    if (path == nullptr || path[0] == '\0') return false;
+    const std::filesystem::path native = NativePath(path);
+    std::error_code error;
+    return !native.empty() && std::filesystem::exists(native, error);
+}
+
+FILE *CreateNewFile(const char *path) {
+    if (path == nullptr || path[0] == '\0' || PathExists(path)) return nullptr;
+    return OpenFile(path, "wb");
+}
+
+bool RemoveFile(const char *path) {
+    if (path == nullptr || path[0] == '\0') return false;
+#ifdef _WIN32
+    const std::filesystem::path native = NativePath(path);
+    return !native.empty() && _wremove(native.c_str()) == 0;
+#else
+    return std::remove(path) == 0;
+#endif
+}
+
 FileReplacement::FileReplacement(const char *path) {
     if (path == nullptr || path[0] == '\0') return;
-    std::error_code error;
-    if (std::filesystem::exists(std::filesystem::path(path), error) && !IsRegularFile(path)) return;
+    if (PathExists(path) && !IsRegularFile(path)) return;
     path_ = path;
     // Beside the target, so that the final move stays inside one file system.
     temporary_ = path_ + ".tmp";
-    file_ = std::fopen(temporary_.c_str(), "wb");
+    file_ = OpenFile(temporary_.c_str(), "wb");
     // Whatever stands under that name was not made here and stays.
     if (file_ == nullptr) temporary_.clear();
 }
@@ -80,7 +116,7 @@ bool FileReplacement::Commit() {
 void FileReplacement::Discard() {
     if (file_ != nullptr) std::fclose(file_);
     file_ = nullptr;
-    if (!temporary_.empty()) std::remove(temporary_.c_str());
+    if (!temporary_.empty()) RemoveFile(temporary_.c_str());
     temporary_.clear();
 }
 
@@ -93,7 +129,6 @@ bool ReplaceFileContents(const char *path, std::span<const std::span<const std::
 void WriteDebuggerOutput(const char *line) {
 #ifdef _WIN32
     OutputDebugStringA(line);
-#else
-    XPLMDebugString(line);
 #endif
+    XPLMDebugString(line);
 }

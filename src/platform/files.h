@@ -1,15 +1,21 @@
-// The few file operations that differ between hosts.
+// The few file operations that differ between hosts. Every path is UTF-8, as the simulator
+// hands them out; on Windows each call goes through the wide (UTF-16) file functions, so that
+// a simulator folder with characters outside the system code page works like any other.
 #pragma once
 #include <cstddef>
 #include <cstdio>
 #include <span>
 #include <string>
 
+// Opens the file with a standard C mode ("rb", "wt", "at"); nullptr when it does not open.
+FILE *OpenFile(const char *path, const char *mode);
 // True for an existing regular file (not a folder, not a device).
 bool IsRegularFile(const char *path);
 // Opens a regular file for reading; nullptr for an empty name, a folder, anything else that
 // is not a regular file, or a file that does not open.
 FILE *OpenRegularFile(const char *path, const char *mode);
+// Deletes the file; false when nothing was deleted.
+bool RemoveFile(const char *path);
 
 // True when a file, folder or anything else has that name.
 bool PathExists(const char *path);
@@ -46,5 +52,5 @@ private:
 // The parts in order as the file's new contents; false (and path untouched) when any failed.
 bool ReplaceFileContents(const char *path, std::span<const std::span<const std::byte>> parts);
 
-// The line goes to the debugger output of the host.
+// The line goes to the debugger output of the host and to the simulator's own log.
 void WriteDebuggerOutput(const char *line);

@@ -71,6 +71,7 @@ void UnregisterCallbacks() {
 }
 
 int Start(char *name, char *signature, char *description) {
+    UseNativePaths();
     ResetPlaneAccess();
     BuildPluginFolderPath();
     ReadSimulatorVersion();

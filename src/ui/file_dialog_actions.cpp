@@ -152,7 +152,7 @@ void DeleteSetFile() {
     CompleteExtension(typed, kSetExtension, completed);
     char path[kDialogPathSize];
     if (!AcceptedFolderPath(completed, kDialogNameLength, path)) return;
-    if (!IsRegularFile(path) || std::remove(path) != 0) {
+    if (!IsRegularFile(path) || !RemoveFile(path)) {
         LogFormatted(2, "Problem deleting :- %s", typed);
         ReportMessage(kErrorTitle, "Unable to delete Set File.", "File may be in use.");
         return;

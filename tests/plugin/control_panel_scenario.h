@@ -4,6 +4,7 @@
 #include <XPStandardWidgets.h>
 #include <XPWidgets.h>
 #include <gtest/gtest.h>
+#include <volantra_version.h>
 
 #include <filesystem>
 #include <memory>
@@ -19,7 +20,7 @@ namespace scenario {
 
 namespace fs = std::filesystem;
 
-inline constexpr const char *kPanelTitle = "Volantra v2.65 - traffic replay";
+inline constexpr const char *kPanelTitle = "Volantra v" VOLANTRA_VERSION " - traffic replay";
 
 class PanelScenario : public ::testing::Test {
 protected:

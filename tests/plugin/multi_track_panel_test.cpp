@@ -47,7 +47,7 @@ TEST_F(MultiTrackPanelTest, RowsAreLaidOutFromThePanelsTopLeft) {
     Start();
     const auto widgets = WindowWidgets(multi_track_window);
     ASSERT_EQ(widgets.size(), 2u + 5 * 17 + 3);
-    EXPECT_EQ(widgets[0].descriptor, "Volantra v2.65 " + std::string(kCreditText));
+    EXPECT_EQ(widgets[0].descriptor, std::string("Volantra ") + kProductVersion + " " + kCreditText);
     EXPECT_FALSE(widgets[0].visible);
     const std::vector<std::string> row_captions = {" |<", " <<", " <", " Stop", " >", " >>", " >|", "", "", "",
                                                    "0", "", " [", "0", "0", "0", " ]"};

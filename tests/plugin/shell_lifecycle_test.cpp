@@ -1,4 +1,5 @@
 // Start-up and shut-down: the built module in the stand-in, and the same sequences in-process.
+#include <XPLMPlugin.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "host/datarefs.h"
 #include "host/display.h"
 #include "host/menus.h"
+#include "host/plugins.h"
 #include "host/world.h"
 #include "playback/datarefs.h"
 #include "playback/extrapolation.h"
@@ -56,12 +58,21 @@ TEST_F(ModuleTest, StartAnswersItsIdentityAndWritesTheLog) {
     EXPECT_TRUE(sim.plugins()[0].enabled);
 
     const std::string log = root_.log();
-    EXPECT_EQ(FirstLine(log).rfind("Volantra v2.65 ", 0), 0u) << log;
+    EXPECT_EQ(FirstLine(log).rfind(std::string("Volantra ") + kProductVersion + " ", 0), 0u) << log;
     EXPECT_FALSE(Contains(log, "previous run"));
     EXPECT_TRUE(Contains(log, "Parsing Volantra.ini file\n"));
     EXPECT_TRUE(Contains(log, "Volantra is using the following configuration settings :-\n"));
     EXPECT_TRUE(Contains(log, "FrameRate = 30.000000\n"));
     EXPECT_LT(log.find("Parsing Volantra.ini file"), log.find("FrameRate = 30.000000"));
+
+    // The start-up and settings lines reach the simulator's own log as well.
+    std::ifstream simulator_log(root_.path() + "Log.txt");
+    const std::string simulator_lines{std::istreambuf_iterator<char>(simulator_log), {}};
+    EXPECT_EQ(FirstLine(simulator_lines), FirstLine(log));
+    EXPECT_TRUE(Contains(simulator_lines, "FrameRate = 30.000000\n")) << simulator_lines;
+
+    xpsim::plugins::CallingPlugin as_module(sim.plugins()[0].id);
+    EXPECT_EQ(XPLMIsFeatureEnabled("XPLM_USE_NATIVE_PATHS"), 1);
 }
 
 // A folder renamed by the user keeps its settings and its log; the fixed name is not needed.

@@ -1,4 +1,5 @@
 // Paths, versions, folder listings with caller buffers, and the log.
+#include <XPLMPlugin.h>
 #include <XPLMUtilities.h>
 
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/plugins.h"
 #include "host_fixture.h"
 
 namespace xpsim::testing {
@@ -134,6 +136,29 @@ TEST_F(UtilitiesTest, DebugStringsAppendToTheLogWithoutNewlines) {
     std::stringstream text;
     text << log.rdbuf();
     EXPECT_EQ(text.str(), "one two\n") << "a new run starts a new log";
+}
+
+// Each plug-in switches its own features; a name the simulator does not know stays off.
+TEST_F(UtilitiesTest, FeaturesAreKnownByNameAndEnabledPerPlugin) {
+    EXPECT_EQ(XPLMHasFeature("XPLM_USE_NATIVE_PATHS"), 1);
+    EXPECT_EQ(XPLMHasFeature("XPLM_NO_SUCH_FEATURE"), 0);
+    {
+        plugins::CallingPlugin first(1);
+        XPLMEnableFeature("XPLM_USE_NATIVE_PATHS", 1);
+        XPLMEnableFeature("XPLM_NO_SUCH_FEATURE", 1);
+        EXPECT_EQ(XPLMIsFeatureEnabled("XPLM_USE_NATIVE_PATHS"), 1);
+        EXPECT_EQ(XPLMIsFeatureEnabled("XPLM_NO_SUCH_FEATURE"), 0);
+    }
+    {
+        plugins::CallingPlugin second(2);
+        EXPECT_EQ(XPLMIsFeatureEnabled("XPLM_USE_NATIVE_PATHS"), 0);
+    }
+    plugins::CallingPlugin first(1);
+    XPLMEnableFeature("XPLM_USE_NATIVE_PATHS", 0);
+    EXPECT_EQ(XPLMIsFeatureEnabled("XPLM_USE_NATIVE_PATHS"), 0);
+    XPLMEnableFeature("XPLM_USE_NATIVE_PATHS", 1);
+    resetHost();
+    EXPECT_EQ(XPLMIsFeatureEnabled("XPLM_USE_NATIVE_PATHS"), 0) << "a new run starts with every feature off";
 }
 
 }  // namespace
