@@ -33,7 +33,7 @@ std::string rootFolder() {
     const std::string &root = config().root;
     if (root.empty()) return "";
     std::string path = utf8String(std::filesystem::absolute(utf8Path(root)).lexically_normal());
-    if (path.back() != '/') path += '/';
+    if (path.back() != '/' && path.back() != std::filesystem::path::preferred_separator) path += '/';
     return path;
 }
 

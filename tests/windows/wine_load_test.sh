@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
-# Runs the Windows host program under Wine on a fresh simulator root holding the stand-in
-# DLLs, win.xpl and the recorder's win.xpl. Exit 77 (a skip) only when Wine cannot start a
-# Windows program at all.
-#   wine_load_test.sh WINDOWS_BUILD_DIR WINE_PREFIX
+# Runs the Windows host program under Wine on a simulator root whose path holds characters
+# outside every code page: the demo root with the stand-in DLLs and the package (win.xpl and
+# the recorder's win.xpl) unpacked into its Resources/plugins/. Exit 77 (a skip) only when Wine
+# cannot start a Windows program at all.
+#   wine_load_test.sh WINDOWS_BUILD_DIR WINE_PREFIX SOURCE_DIR PACKAGE_ZIP
 set -euo pipefail
-build=$1
+build=$1 source=$3 package=$4
 export WINEPREFIX=$2 WINEDEBUG=-all
+# Wine turns the arguments into UTF-16 by the locale's character set.
+export LC_ALL=C.UTF-8
 host=$build/stand-in/volantra_load_host.exe
 
-for file in "$build/plugin/win.xpl" "$build/recorder/win.xpl" "$build/stand-in/XPLM_64.dll" "$build/stand-in/XPWidgets_64.dll" "$host"; do
+for file in "$build/stand-in/XPLM_64.dll" "$build/stand-in/XPWidgets_64.dll" "$host"; do
   if [ ! -f "$file" ]; then
     echo "FAIL $file does not exist: build it with  cmake --preset windows && cmake --build --preset windows"
     exit 1
   fi
 done
+if [ ! -f "$package" ]; then
+  echo "FAIL $package does not exist: make it with  ./volantra package"
+  exit 1
+fi
 
 # Debian's wine wrapper looks for a 32-bit Wine first; the 64-bit loader is all we need.
 wine=
@@ -32,12 +39,13 @@ if ! probe=$("$wine" "$host" --probe 2>&1); then
   exit 77
 fi
 
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+root="$work/X-Plane 12 Ünïcødé/Ελληνικά"
+mkdir -p "$root"
+cp -r "$source/demo/." "$root/"
 plugins=$root/Resources/plugins
-mkdir -p "$plugins/Volantra/64" "$plugins/VolantraRecorder/64"
 cp "$build/stand-in/XPLM_64.dll" "$build/stand-in/XPWidgets_64.dll" "$plugins/"
-cp "$build/plugin/win.xpl" "$plugins/Volantra/64/"
-cp "$build/recorder/win.xpl" "$plugins/VolantraRecorder/64/"
+unzip -q -o "$package" -d "$plugins"
 # Wine's drive Z: is the Unix root.
 "$wine" "$host" "Z:${root//\//\\}\\"

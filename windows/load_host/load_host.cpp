@@ -1,15 +1,20 @@
 // Loads win.xpl the way the simulator does on Windows: the SDK DLLs from Resources/plugins
 // first, then the module from Resources/plugins/Volantra/64/; calls start and enable, runs two
-// seconds of frames, then disable and stop. Checks what the module answered, what it wrote to
-// its log and what it sent to the debugger output. Then the recorder's win.xpl from
-// Resources/plugins/VolantraRecorder/64/ records one second into Volantra's folder.
-//   volantra_load_host ROOT     ROOT ends in a separator; exit 0 when every check holds
+// seconds of frames, then disable and stop. Checks the module's version resource, what it
+// answered, what it wrote to its log, what it sent to the debugger output and the simulator's
+// Log.txt, and that it found its set and track files and the aircraft models of the root.
+// Then the recorder's win.xpl from Resources/plugins/VolantraRecorder/64/ records one second
+// into Volantra's folder. The root may hold any characters: it is taken and handed on as UTF-8.
+//   volantra_load_host ROOT     ROOT ends in a separator and holds the plug-in's set KSFO.vls
+//                               with its tracks and models; exit 0 when every check holds
 //   volantra_load_host --probe  exit 0 at once: tells whether Windows programs run at all
 #include <windows.h>
+#include <winver.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +22,7 @@
 #include <vector>
 
 #include "host_control.h"
+#include "volantra_version.h"
 
 namespace {
 
@@ -29,7 +35,7 @@ constexpr const char *kSettingsFile =
     "[CONFIG]\n"
     "FrameRate = 30\n"
     "AutoStart = 1\n"
-    "DefaultSetFileName =   evening.vls\n"
+    "DefaultSetFileName =   KSFO.vls\n"
     "FindAirportRange = 7.5\n"
     "[DEBUG]\n"
     "LogFile = 1\n"
@@ -48,7 +54,7 @@ const std::vector<std::string> kEchoLines = {
     "DebugLoggingLevel = 3",
     "FrameRate = 30.000000",
     "AutoStart = 1",
-    "DefaultSetFileName = evening.vls",
+    "DefaultSetFileName = KSFO.vls",
     "HideControlPanel = 0",
     "DisplayAircraftID = 0",
     "AutoLoadSet = 0",
@@ -56,7 +62,7 @@ const std::vector<std::string> kEchoLines = {
     "FindAirportUpdateSeconds = 1.00",
     "ConversionOverwritesExistingFile = 1",
 };
-constexpr const char *kTitleStart = "Volantra v2.65 ";
+constexpr const char *kTitleStart = "Volantra v" VOLANTRA_VERSION " ";
 // Written by the flight loop that runs one second after start, through LogAtLevel.
 constexpr const char *kAircraftCountLine = "XPlane Aircraft Number Setting = 20";
 constexpr int kFramesPerSecond = 60;
@@ -84,8 +90,22 @@ std::string lastError() {
     return "error " + std::to_string(code) + ": " + text;
 }
 
+std::wstring wide(const std::string &utf8) {
+    std::wstring text(MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, text.data(), static_cast<int>(text.size()));
+    text.pop_back();
+    return text;
+}
+
+std::string utf8(const std::wstring &text) {
+    std::string bytes(WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr);
+    bytes.pop_back();
+    return bytes;
+}
+
 HMODULE load(const std::string &path) {
-    HMODULE module = LoadLibraryA(path.c_str());
+    HMODULE module = LoadLibraryW(wide(path).c_str());
     check(module != nullptr, "loads " + path + (module ? "" : " (" + lastError() + ")"));
     return module;
 }
@@ -98,7 +118,7 @@ Function resolve(HMODULE module, const char *name) {
 }
 
 std::string readFile(const std::string &path) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(std::filesystem::path(wide(path)), std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
@@ -136,8 +156,51 @@ void checkLog(const std::string &folder) {
           "the title line, the settings echo and the aircraft count went to OutputDebugStringA");
 }
 
+// What Windows shows in the file's properties, read the way Explorer reads it.
+std::string versionString(const std::string &module, const char *name) {
+    const std::wstring path = wide(module);
+    DWORD ignored = 0;
+    std::vector<char> data(GetFileVersionInfoSizeW(path.c_str(), &ignored));
+    if (data.empty() || !GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(data.size()), data.data())) return {};
+    wchar_t *value = nullptr;
+    UINT length = 0;
+    const std::wstring key = L"\\StringFileInfo\\040904b0\\" + wide(name);
+    if (!VerQueryValueW(data.data(), key.c_str(), reinterpret_cast<void **>(&value), &length) || length == 0) return {};
+    return utf8(std::wstring(value, length - 1));
+}
+
+void checkVersionResource(const std::string &module) {
+    const std::string product = versionString(module, "ProductName");
+    const std::string version = versionString(module, "ProductVersion");
+    check(product == "Volantra" && version == VOLANTRA_VERSION,
+          "the version resource names \"" + product + "\" " + version + " (want Volantra " VOLANTRA_VERSION ")");
+}
+
+// The set KSFO.vls that AutoStart plays, its tracks and their aircraft models, all found below
+// the root; the airports with sets found by listing the plug-in folder.
+void checkFilesFound(const std::vector<std::string> &lines) {
+    check(containsRun(lines, {"Nearest Airport Filter List :-", "KOAK", "KSFO"}),
+          "the listing of the plug-in folder found the sets KOAK.vls and KSFO.vls");
+    const std::string set_line = "Auto Start :: Set Loaded :- ";
+    const auto set = std::find_if(lines.begin(), lines.end(),
+                                  [&](const std::string &line) { return line.rfind(set_line, 0) == 0; });
+    check(set != lines.end() && set->size() > 8 && set->compare(set->size() - 8, 8, "KSFO.vls") == 0,
+          "the set KSFO.vls was read: \"" + (set == lines.end() ? std::string() : *set) + "\"");
+    const auto tracks = std::count_if(lines.begin(), lines.end(), [](const std::string &line) {
+        return line.rfind("Auto Start :: Aircraft = (", 0) == 0;
+    });
+    check(tracks > 0 && std::find(lines.begin(), lines.end(), "Aircraft Not Found") == lines.end(),
+          "every track of the set and its aircraft model were read (" + std::to_string(tracks) + " tracks)");
+}
+
+void checkSimulatorLog(const std::string &root) {
+    const std::vector<std::string> lines = splitLines(readFile(root + "Log.txt"), "\n");
+    check(!lines.empty() && lines[0].rfind(kTitleStart, 0) == 0 && containsRun(lines, kEchoLines),
+          "the title line and the settings echo reached the simulator's Log.txt");
+}
+
 bool writeSettings(const std::string &folder) {
-    std::ofstream file(folder + "Volantra.ini", std::ios::binary);
+    std::ofstream file(std::filesystem::path(wide(folder + "Volantra.ini")), std::ios::binary);
     file << kSettingsFile;
     return static_cast<bool>(file);
 }
@@ -168,14 +231,14 @@ void runRecorder(const std::string &plugins, XPSimSetCallingPluginFunction setCa
     check(FreeLibrary(module) != 0, "unloads the recorder's win.xpl");
 
     std::vector<std::filesystem::path> recordings;
-    for (const auto &entry : std::filesystem::directory_iterator(plugins + "Volantra"))
+    for (const auto &entry : std::filesystem::directory_iterator(std::filesystem::path(wide(plugins + "Volantra"))))
         if (entry.path().filename().string().rfind("REC_", 0) == 0) recordings.push_back(entry.path());
     check(recordings.size() == 1, "one recording in Volantra's folder");
     if (recordings.size() == 1)
         check(std::filesystem::file_size(recordings[0]) == 280 + 10 * 144,
               "it holds the header and ten records: " + std::to_string(std::filesystem::file_size(recordings[0])));
     const std::string log = readFile(plugins + "VolantraRecorder\\VolantraRecorderLog.txt");
-    check(log.rfind("Volantra Recorder v2.65\r\n", 0) == 0, "the recorder's log starts with its title line");
+    check(log.rfind("Volantra Recorder v" VOLANTRA_VERSION "\r\n", 0) == 0, "the recorder's log starts with its title line");
 }
 
 void run(const std::string &root) {
@@ -193,6 +256,7 @@ void run(const std::string &root) {
     if (!beginRun || !setCallingPlugin || !runFrames || !runCommand) return;
     beginRun(root.c_str());
 
+    checkVersionResource(folder + "64\\win.xpl");
     HMODULE module = load(folder + "64\\win.xpl");
     if (!module) return;
     auto start = resolve<int (*)(char *, char *, char *)>(module, "XPluginStart");
@@ -222,18 +286,21 @@ void run(const std::string &root) {
     check(FreeLibrary(module) != 0, "unloads win.xpl");
 
     checkLog(folder);
+    checkFilesFound(splitLines(readFile(folder + "VolantraLog.txt"), "\r\n"));
+    checkSimulatorLog(root);
     runRecorder(plugins, setCallingPlugin, runFrames, runCommand);
 }
 
 }  // namespace
 
-int main(int argc, char **argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--probe") == 0) return 0;
+// Wide arguments: the root may hold characters outside the system code page.
+int wmain(int argc, wchar_t **argv) {
+    if (argc == 2 && std::wcscmp(argv[1], L"--probe") == 0) return 0;
     if (argc != 2) {
         std::fprintf(stderr, "usage: volantra_load_host ROOT | --probe\n");
         return 2;
     }
-    run(argv[1]);
+    run(utf8(argv[1]));
     std::printf("%s\n", failures == 0 ? "win.xpl loads and runs" : "win.xpl failed the load test");
     return failures == 0 ? 0 : 1;
 }
