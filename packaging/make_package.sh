@@ -1,39 +1,60 @@
 #!/usr/bin/env bash
-# Writes the installable zip: a Volantra/ folder to unpack into the simulator's
-# Resources/plugins/, with both modules in the 64-bit layout, the track tool for both systems
-# in tools/, the sample settings and the guide (with Windows line ends, as the users' editors
-# expect). The recorder's modules, settings and aircraft map go into a VolantraRecorder/
-# folder beside it.
-#   make_package.sh LIN_XPL WIN_XPL LIN_VLD WIN_VLD RECORDER_LIN_XPL RECORDER_WIN_XPL OUTPUT_ZIP
+# Writes the installable zip OUTPUT_DIR/Volantra-<version>.zip from the lines of contents.txt:
+# folders to unpack into the simulator's Resources/plugins/, with the built files stripped and
+# the texts given Windows line ends, as the users' editors expect. The unstripped files, for
+# reading crash reports, go to OUTPUT_DIR/Volantra-<version>-unstripped/ in the same layout.
+# The zip holds no user file (Volantra.ini, tracks, sets, log): unpacking it over an install
+# leaves them as they are. Prints the zip's path and the size of each built file.
+#   make_package.sh RELEASE_BUILD_DIR WINDOWS_BUILD_DIR OUTPUT_DIR
 set -euo pipefail
-usage="usage: make_package.sh LIN_XPL WIN_XPL LIN_VLD WIN_VLD RECORDER_LIN_XPL RECORDER_WIN_XPL OUTPUT_ZIP"
-[ $# -eq 7 ] || { echo "$usage" >&2; exit 2; }
-lin_xpl=$1 win_xpl=$2 lin_vld=$3 win_vld=$4 recorder_lin_xpl=$5 recorder_win_xpl=$6 output=$7
-here=$(cd "$(dirname "$0")" && pwd)
-for module in "$lin_xpl" "$win_xpl" "$lin_vld" "$win_vld" "$recorder_lin_xpl" "$recorder_win_xpl"; do
-  [ -f "$module" ] || { echo "make_package.sh: $module does not exist" >&2; exit 1; }
-done
+[ $# -eq 3 ] || { echo "usage: make_package.sh RELEASE_BUILD_DIR WINDOWS_BUILD_DIR OUTPUT_DIR" >&2; exit 2; }
+release=$1 windows=$2 output=$3
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+fail() { echo "make_package.sh: $*" >&2; exit 1; }
+
+version=$(sed -n 's/^project(Volantra VERSION \([0-9][0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
+[ -n "$version" ] || fail "no project version in CMakeLists.txt"
+name=Volantra-$version
+mkdir -p "$output"
+output=$(cd "$output" && pwd)
+zip_file=$output/$name.zip
+unstripped=$output/$name-unstripped
 
 staging=$(mktemp -d)
 trap 'rm -rf "$staging"' EXIT
-mkdir -p "$staging/Volantra/64"
-cp "$lin_xpl" "$staging/Volantra/64/lin.xpl"
-cp "$win_xpl" "$staging/Volantra/64/win.xpl"
-mkdir -p "$staging/Volantra/tools"
-install -m 755 "$lin_vld" "$staging/Volantra/tools/vld"
-cp "$win_vld" "$staging/Volantra/tools/vld.exe"
-for text in Volantra.ini VolantraGuide.txt; do
-  sed 's/$/\r/' "$here/$text" > "$staging/Volantra/$text"
-done
-mkdir -p "$staging/VolantraRecorder/64"
-cp "$recorder_lin_xpl" "$staging/VolantraRecorder/64/lin.xpl"
-cp "$recorder_win_xpl" "$staging/VolantraRecorder/64/win.xpl"
-for text in VolantraRecorder.ini aircraft_map.txt; do
-  sed 's/$/\r/' "$here/$text" > "$staging/VolantraRecorder/$text"
-done
+rm -rf "$unstripped"
 
-mkdir -p "$(dirname "$output")"
-output=$(cd "$(dirname "$output")" && pwd)/$(basename "$output")
-rm -f "$output"
-(cd "$staging" && zip -q -X -r "$output" Volantra VolantraRecorder)
-echo "$output"
+strip_copy() {
+  if [ "$(head -c 2 "$1")" = MZ ]; then
+    x86_64-w64-mingw32-strip --strip-unneeded -o "$2" "$1"
+  else
+    strip --strip-unneeded -o "$2" "$1"
+  fi
+}
+megabytes() { awk -v bytes="$(stat -c %s "$1")" 'BEGIN { printf "%.1f MB", bytes / 1048576 }'; }
+
+sizes=()
+while read -r path from _ file; do
+  mkdir -p "$staging/$(dirname "$path")"
+  case $from in
+    release | windows)
+      if [ "$from" = release ]; then built=$release/$file; else built=$windows/$file; fi
+      [ -f "$built" ] || fail "$built does not exist"
+      mkdir -p "$unstripped/$(dirname "$path")"
+      cp "$built" "$unstripped/$path"
+      strip_copy "$built" "$staging/$path"
+      sizes+=("$(printf '  %-32s %s (unstripped %s)' "$path" "$(megabytes "$staging/$path")" "$(megabytes "$built")")")
+      ;;
+    source)
+      [ -f "$source_dir/$file" ] || fail "$file does not exist"
+      sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' "$source_dir/$file" >"$staging/$path"
+      ;;
+    *) fail "contents.txt: unknown source \"$from\" for $path" ;;
+  esac
+done < <(grep -Ev '^[[:space:]]*(#|$)' "$source_dir/packaging/contents.txt")
+
+rm -f "$zip_file"
+(cd "$staging" && zip -q -X -r "$zip_file" .)
+echo "$zip_file"
+printf '%s\n' "${sizes[@]}"
+echo "  unstripped copies in $unstripped/"

@@ -163,8 +163,9 @@ int32_t LoadTrackIntoSlot(const char *name, int32_t slot) {
 
     FILE *model = OpenRegularFile(slots[slot].slot_aircraft_path, "r");
     if (model == nullptr) {
-        LogAtLevel("Aircraft Not Found", 1);
-        LogAtLevel(slots[slot].slot_aircraft_path, 1);
+        // Always written: the message sends the user to the log for the path.
+        LogAlways("Aircraft Not Found");
+        LogAlways(slots[slot].slot_aircraft_path);
         ReportMessage(kErrorTitle, "Aircraft Not Found", "Check Log file for details");
         slots[slot].loaded = 0;
         NoteSlotStates();

@@ -161,8 +161,11 @@ TEST_F(LoadingTest, FailedVersion3WriteIsReportedAndTheVersion2FilePlays) {
 
 TEST_F(LoadingTest, MissingModelKeepsTheRecordsButTakesTheSlotOutOfPlayback) {
     const std::string default_model = xpsim::world::aircraftModel(5);
+    // The message points to the log: the model's path is there even with the default LogFile = 0.
+    for (const int32_t log_file : {1, 0})
     // A folder is no model file, though it opens for reading.
     for (const char *aircraft : {"Aircraft/None/Missing.acf", "Aircraft/Test"}) {
+        settings.LogFile = log_file;
         StartLog();
         WriteBytes(folder() / "nomodel.vld", TrackBytes(Header(3, aircraft), NumberedRecords(3)));
         EXPECT_EQ(load("nomodel.vld", 5), 0) << aircraft;
@@ -170,7 +173,8 @@ TEST_F(LoadingTest, MissingModelKeepsTheRecordsButTakesTheSlotOutOfPlayback) {
         EXPECT_EQ(slots[5].loaded, 0) << aircraft;
         const std::string missing = xpsim::rootFolder() + aircraft;
         EXPECT_TRUE(logHas("Aircraft Not Found\n" + missing + "\n")) << aircraft;
-        EXPECT_TRUE(logHas(Notification("Volantra Plugin Error", "Aircraft Not Found", "Check Log file for details")));
+        EXPECT_EQ(logHas(Notification("Volantra Plugin Error", "Aircraft Not Found", "Check Log file for details")),
+                  log_file == 1);
         EXPECT_EQ(xpsim::world::aircraftModel(5), default_model) << aircraft;
     }
 }

@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
-# The export and import tables of both win.xpl modules, the plug-in's and the recorder's:
-# exactly the five entry points out; in, only the SDK DLLs, OpenGL and Windows system DLLs (no
-# MinGW runtime DLL may be needed beside it). Every SDK function a module imports must be
-# exported by the stand-in DLL of that name, and every function our SDK declarations hold
-# must be in a definition file.
-#   check_binary_tables.sh WINDOWS_BUILD_DIR SOURCE_DIR
+# The export and import tables of both packaged win.xpl modules, the plug-in's and the
+# recorder's: exactly the five entry points out; in, only the SDK DLLs, OpenGL and Windows
+# system DLLs (no MinGW runtime DLL may be needed beside it). Every SDK function a module
+# imports must be exported by the stand-in DLL of that name, and every function our SDK
+# declarations hold must be in a definition file.
+#   check_binary_tables.sh WINDOWS_BUILD_DIR SOURCE_DIR PACKAGE_ZIP
 set -euo pipefail
-build=$1 source=$2
+build=$1 source=$2 package=$3
 objdump=$(command -v x86_64-w64-mingw32-objdump || command -v objdump)
 failures=0
 fail() { echo "FAIL $*"; failures=$((failures + 1)); }
+
+if [ ! -f "$package" ]; then
+  echo "FAIL $package does not exist: make it with  ./volantra package"
+  exit 1
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unzip -q "$package" Volantra/64/win.xpl VolantraRecorder/64/win.xpl -d "$work"
 
 # NAME lines of the export table.
 exports_of() { "$objdump" -p "$1" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' | sed -n 's/^\s*\[ *[0-9]*\] //p'; }
@@ -24,7 +32,7 @@ imports_of() {
 check_module() {
   local module=$1 label=$2
   if [ ! -f "$module" ]; then
-    fail "$module does not exist: build it with  cmake --preset windows && cmake --build --preset windows"
+    fail "$label is not in the package"
     return
   fi
   [[ "$("$objdump" -p "$module")" == *"file format pei-x86-64"* ]] || fail "$label is not a 64-bit Windows DLL"
@@ -58,8 +66,8 @@ check_module() {
   return 0
 }
 
-check_module "$build/plugin/win.xpl" "win.xpl"
-check_module "$build/recorder/win.xpl" "the recorder's win.xpl"
+check_module "$work/Volantra/64/win.xpl" "win.xpl"
+check_module "$work/VolantraRecorder/64/win.xpl" "the recorder's win.xpl"
 
 listed=$(sed -n 's/^    \(XP[A-Za-z0-9_]*\)$/\1/p' "$source/windows/XPLM_64.def" "$source/windows/XPWidgets_64.def")
 declared=$(grep -hzoE '(XPLM_API|WIDGET_API)[^;{#]*\(' "$source"/sdk/*.h | tr '\0' '\n' |

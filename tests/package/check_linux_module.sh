@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The packaged lin.xpl as a user's Linux loads it: built for glibc 2.31 and later (no symbol
+# version above GLIBC_2.31, no C++ runtime needed from the system), needing only the C
+# library, the loader and libGL.so.1, exporting exactly the five entry points; then unpacked
+# over the demo root and run in xpsim, where it must load the nearest airport's set and play it.
+#   check_linux_module.sh PACKAGE_ZIP XPSIM SOURCE_DIR
+set -euo pipefail
+package=$1 xpsim=$2 source=$3
+failures=0
+fail() { echo "FAIL $*"; failures=$((failures + 1)); }
+
+if [ ! -f "$package" ]; then
+  echo "FAIL $package does not exist: make it with  ./volantra package"
+  exit 1
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+module=$work/lin.xpl
+unzip -p "$package" Volantra/64/lin.xpl >"$module"
+
+# Versions named in the "Version needs" section, one a line.
+versions=$(readelf --version-info --wide "$module" | sed -n '/Version needs section/,$ s/.*Name: \([^ ]*\).*/\1/p')
+newest=$(grep '^GLIBC_' <<<"$versions" | sed 's/^GLIBC_//' | sort -V | tail -1)
+if [ -z "$newest" ] || [ "$(printf '%s\n2.31\n' "$newest" | sort -V | tail -1)" != 2.31 ]; then
+  fail "lin.xpl needs GLIBC_$newest (want 2.31 at most)"
+fi
+others=$(grep -v '^GLIBC_' <<<"$versions" || true)
+[ -z "$others" ] || fail "lin.xpl needs symbol versions of other libraries: $(echo $others)"
+
+needed=$(readelf --dynamic "$module" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+for library in $needed; do
+  case $library in
+    libc.so.6 | libm.so.6 | libdl.so.2 | libpthread.so.0 | libGL.so.1 | ld-linux-x86-64.so.2) ;;
+    *) fail "lin.xpl needs $library" ;;
+  esac
+done
+grep -qx libGL.so.1 <<<"$needed" || fail "lin.xpl does not link libGL.so.1"
+
+exports=$(nm --dynamic --defined-only "$module" | awk '$2 ~ /^[A-Z]$/ { print $3 }' | sort)
+expected=$'XPluginDisable\nXPluginEnable\nXPluginReceiveMessage\nXPluginStart\nXPluginStop'
+[ "$exports" = "$expected" ] || fail "lin.xpl exports: $(echo $exports) (want the five entry points only)"
+
+# The demo root with the package unpacked over its plug-in folder (tracks, sets, settings).
+root=$work/root
+cp -r "$source/demo" "$root"
+unzip -q -o "$package" -d "$root/Resources/plugins"
+cat >"$work/play.script" <<'SCRIPT'
+user 37.616000 -122.388000 4 118
+trace-start trace.csv
+wait 2
+expect-caption "KSFO.vls"
+wait 5
+SCRIPT
+if ! "$xpsim" --root "$root" --out "$work/out" --fps 30 --no-render "$work/play.script" >"$work/xpsim.log" 2>&1; then
+  cat "$work/xpsim.log"
+  fail "xpsim did not run the packaged lin.xpl through its set"
+else
+  # Multiplayer aircraft 1 two seconds after start and at the end.
+  moved=$(awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == "p1_x") column = i; next }
+                   $2 >= 2 && first == "" { first = $column } { last = $column }
+                   END { print (first != "" && first != last) ? "yes" : "no" }' "$work/out/trace.csv")
+  [ "$moved" = yes ] || fail "multiplayer aircraft 1 did not move while the set played"
+fi
+
+if [ "$failures" -eq 0 ]; then
+  echo "lin.xpl needs GLIBC_$newest at most, links $(echo $needed), exports the five entry points and plays in xpsim"
+fi
+exit $((failures > 0))
