@@ -18,8 +18,9 @@ root_packages=(g++ make cmake libgl-dev libopengl-dev)
 # Written last when the root is made: without it, or for other packages, the root is made again.
 stamp=.volantra-build-root
 stamp_text="$suite ${root_packages[*]}"
-# Inside the root: the copy of the checkout and the build folder.
-work=/home/volantra
+# Inside the root, one folder for each checkout (several may share the root): the copy of the
+# checkout and its build folder.
+work=/home/volantra/$(printf '%s' "$source_dir" | md5sum | cut -c1-16)
 
 fail() { echo "release_build.sh: $*" >&2; exit 1; }
 
@@ -47,7 +48,6 @@ make_root() {
   need_root_user "Making the Debian 11 build root"
   command -v debootstrap >/dev/null || fail "debootstrap is missing: apt-get install debootstrap"
   echo "Making the Debian 11 build root in $root (once: about a minute and 700 MB)"
-  mkdir -p "$(dirname "$root")"
   # Made beside its place and moved there only when complete.
   local partial=$root.partial log=$root.debootstrap.log
   remove_tree "$partial"
@@ -66,7 +66,12 @@ mapfile -t lines < <(awk '!/^[[:space:]]*(#|$)/ && $2 == "release" { print $3, $
 [ ${#lines[@]} -gt 0 ] || fail "contents.txt has no release line"
 targets=$(printf '%s\n' "${lines[@]}" | cut -d' ' -f1 | sort -u | tr '\n' ' ')
 
+mkdir -p "$(dirname "$root")"
+# One checkout makes the root while the others wait for it.
+exec 9>"$root.lock"
+flock 9
 root_is_ready || make_root
+flock -u 9
 need_root_user "Building in the Debian 11 build root"
 
 # The checkout without its build outputs; file times kept, so that the build stays incremental.

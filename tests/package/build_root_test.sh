@@ -27,9 +27,10 @@ EOF
 cat >"$work/bin/chroot" <<'EOF'
 #!/usr/bin/env bash
 # chroot ROOT COMMAND...: "builds" each file of the release lines.
+work=$(sed -n 's|.*-B \(/home/volantra/[^ ]*\)/build .*|\1|p' <<<"$*")
 for file in $BUILT_FILES; do
-  mkdir -p "$(dirname "$1/home/volantra/build/$file")"
-  echo "built in $1" >"$1/home/volantra/build/$file"
+  mkdir -p "$(dirname "$1$work/build/$file")"
+  echo "built in $1" >"$1$work/build/$file"
 done
 EOF
 chmod +x "$work/bin/"*

@@ -6,17 +6,9 @@
 #   check_linux_module.sh PACKAGE_ZIP XPSIM SOURCE_DIR
 set -euo pipefail
 package=$1 xpsim=$2 source=$3
-failures=0
-fail() { echo "FAIL $*"; failures=$((failures + 1)); }
-
-if [ ! -f "$package" ]; then
-  echo "FAIL $package does not exist: make it with  ./volantra package"
-  exit 1
-fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-module=$work/lin.xpl
-unzip -p "$package" Volantra/64/lin.xpl >"$module"
+. "$(dirname "$0")/package_check.sh"
+extract_from_package "$package" Volantra/64/lin.xpl
+module=$work/Volantra/64/lin.xpl
 
 # Versions named in the "Version needs" section, one a line.
 versions=$(readelf --version-info --wide "$module" | sed -n '/Version needs section/,$ s/.*Name: \([^ ]*\).*/\1/p')

@@ -8,16 +8,8 @@
 set -euo pipefail
 build=$1 source=$2 package=$3
 objdump=$(command -v x86_64-w64-mingw32-objdump || command -v objdump)
-failures=0
-fail() { echo "FAIL $*"; failures=$((failures + 1)); }
-
-if [ ! -f "$package" ]; then
-  echo "FAIL $package does not exist: make it with  ./volantra package"
-  exit 1
-fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-unzip -q "$package" Volantra/64/win.xpl VolantraRecorder/64/win.xpl -d "$work"
+. "$(dirname "$0")/../package/package_check.sh"
+extract_from_package "$package" Volantra/64/win.xpl VolantraRecorder/64/win.xpl
 
 # NAME lines of the export table.
 exports_of() { "$objdump" -p "$1" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' | sed -n 's/^\s*\[ *[0-9]*\] //p'; }
