@@ -47,5 +47,18 @@ cp -r "$source/demo/." "$root/"
 plugins=$root/Resources/plugins
 cp "$build/stand-in/XPLM_64.dll" "$build/stand-in/XPWidgets_64.dll" "$plugins/"
 unzip -q -o "$package" -d "$plugins"
+# A track of the set made version 2 again (its file_version at byte 8): loading it rewrites the
+# file as version 3 in place, through the temporary file and the move over the old one.
+old_track=$plugins/Volantra/KSFO_taxi_to_01L.vld
+printf '\002\000\000\000' | dd of="$old_track" bs=1 seek=8 conv=notrunc status=none
 # Wine's drive Z: is the Unix root.
-"$wine" "$host" "Z:${root//\//\\}\\"
+status=0
+"$wine" "$host" "Z:${root//\//\\}\\" || status=$?
+version=$(od -An -t d4 -j 8 -N 4 "$old_track" | tr -d ' ')
+if [ "$version" != 3 ] || [ -e "$old_track.tmp" ]; then
+  echo "FAIL the version 2 track was not replaced by its version 3 conversion (version $version)"
+  status=1
+else
+  echo "ok   the version 2 track was replaced by its version 3 conversion"
+fi
+exit $status
