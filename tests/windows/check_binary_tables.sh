@@ -3,10 +3,11 @@
 # recorder's: exactly the five entry points out; in, only the SDK DLLs, OpenGL and Windows
 # system DLLs (no MinGW runtime DLL may be needed beside it). Every SDK function a module
 # imports must be exported by the stand-in DLL of that name, and every function our SDK
-# declarations hold must be in a definition file.
-#   check_binary_tables.sh WINDOWS_BUILD_DIR SOURCE_DIR PACKAGE_ZIP
+# declarations hold must be in a definition file. The plug-in's version resource names the
+# product and the project's version.
+#   check_binary_tables.sh WINDOWS_BUILD_DIR SOURCE_DIR PACKAGE_ZIP VERSION
 set -euo pipefail
-build=$1 source=$2 package=$3
+build=$1 source=$2 package=$3 version=$4
 objdump=$(command -v x86_64-w64-mingw32-objdump || command -v objdump)
 . "$(dirname "$0")/../package/package_check.sh"
 extract_from_package "$package" Volantra/64/win.xpl VolantraRecorder/64/win.xpl
@@ -67,5 +68,11 @@ declared=$(grep -hzoE '(XPLM_API|WIDGET_API)[^;{#]*\(' "$source"/sdk/*.h | tr '\
 for function in $declared; do
   grep -qx "$function" <<<"$listed" || fail "$function is declared in sdk/ but in no definition file of windows/"
 done
+
+resource=$(x86_64-w64-mingw32-windres --input "$work/Volantra/64/win.xpl" --output-format rc 2>&1 || true)
+for value in '"ProductName", "Volantra"' "\"ProductVersion\", \"$version\"" "\"FileVersion\", \"$version\""; do
+  grep -qF "VALUE $value" <<<"$resource" || fail "the version resource of win.xpl lacks $value"
+done
+[ "$failures" -eq 0 ] && echo "win.xpl carries version $version"
 
 exit $((failures > 0))

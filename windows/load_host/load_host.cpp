@@ -1,15 +1,14 @@
 // Loads win.xpl the way the simulator does on Windows: the SDK DLLs from Resources/plugins
 // first, then the module from Resources/plugins/Volantra/64/; calls start and enable, runs two
-// seconds of frames, then disable and stop. Checks the module's version resource, what it
-// answered, what it wrote to its log, what it sent to the debugger output and the simulator's
-// Log.txt, and that it found its set and track files and the aircraft models of the root.
+// seconds of frames, then disable and stop. Checks what the module answered, what it wrote to
+// its log, what it sent to the debugger output and the simulator's Log.txt, and that it found
+// its set and track files and the aircraft models of the root.
 // Then the recorder's win.xpl from Resources/plugins/VolantraRecorder/64/ records one second
 // into Volantra's folder. The root may hold any characters: it is taken and handed on as UTF-8.
 //   volantra_load_host ROOT     ROOT ends in a separator and holds the plug-in's set KSFO.vls
 //                               with its tracks and models; exit 0 when every check holds
 //   volantra_load_host --probe  exit 0 at once: tells whether Windows programs run at all
 #include <windows.h>
-#include <winver.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -156,26 +155,6 @@ void checkLog(const std::string &folder) {
           "the title line, the settings echo and the aircraft count went to OutputDebugStringA");
 }
 
-// What Windows shows in the file's properties, read the way Explorer reads it.
-std::string versionString(const std::string &module, const char *name) {
-    const std::wstring path = wide(module);
-    DWORD ignored = 0;
-    std::vector<char> data(GetFileVersionInfoSizeW(path.c_str(), &ignored));
-    if (data.empty() || !GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(data.size()), data.data())) return {};
-    wchar_t *value = nullptr;
-    UINT length = 0;
-    const std::wstring key = L"\\StringFileInfo\\040904b0\\" + wide(name);
-    if (!VerQueryValueW(data.data(), key.c_str(), reinterpret_cast<void **>(&value), &length) || length == 0) return {};
-    return utf8(std::wstring(value, length - 1));
-}
-
-void checkVersionResource(const std::string &module) {
-    const std::string product = versionString(module, "ProductName");
-    const std::string version = versionString(module, "ProductVersion");
-    check(product == "Volantra" && version == VOLANTRA_VERSION,
-          "the version resource names \"" + product + "\" " + version + " (want Volantra " VOLANTRA_VERSION ")");
-}
-
 // The set KSFO.vls that AutoStart plays, its tracks and their aircraft models, all found below
 // the root; the airports with sets found by listing the plug-in folder.
 void checkFilesFound(const std::vector<std::string> &lines) {
@@ -256,7 +235,6 @@ void run(const std::string &root) {
     if (!beginRun || !setCallingPlugin || !runFrames || !runCommand) return;
     beginRun(root.c_str());
 
-    checkVersionResource(folder + "64\\win.xpl");
     HMODULE module = load(folder + "64\\win.xpl");
     if (!module) return;
     auto start = resolve<int (*)(char *, char *, char *)>(module, "XPluginStart");
