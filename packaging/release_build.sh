@@ -5,15 +5,20 @@
 # (about a minute and 700 MB) outside the checkout, and reused by every later run and clone.
 # The built files are copied to OUTPUT_DIR under their paths in the build folder.
 #   release_build.sh OUTPUT_DIR
+#   release_build.sh --root     prints the folder of the root and stops
 # VOLANTRA_BUILD_ROOT picks another folder for the root; VOLANTRA_DEBIAN_MIRROR another mirror.
 set -euo pipefail
-[ $# -eq 1 ] || { echo "usage: release_build.sh OUTPUT_DIR" >&2; exit 2; }
+[ $# -eq 1 ] || { echo "usage: release_build.sh OUTPUT_DIR | --root" >&2; exit 2; }
 output=$1
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 
 suite=bullseye
 mirror=${VOLANTRA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 root=${VOLANTRA_BUILD_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/volantra/debian11-root}
+if [ "$output" = --root ]; then
+  echo "$root"
+  exit 0
+fi
 root_packages=(g++ make cmake libgl-dev libopengl-dev)
 # Written last when the root is made: without it, or for other packages, the root is made again.
 stamp=.volantra-build-root
