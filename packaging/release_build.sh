@@ -29,10 +29,6 @@ work=/home/volantra/$(printf '%s' "$source_dir" | md5sum | cut -c1-16)
 
 fail() { echo "release_build.sh: $*" >&2; exit 1; }
 
-need_root_user() {
-  [ "$(id -u)" -eq 0 ] && return 0
-  fail "$1 needs root (debootstrap and chroot). Run it as root:  sudo ./volantra package"
-}
 
 root_is_ready() {
   [ -f "$root/$stamp" ] && [ "$(cat "$root/$stamp")" = "$stamp_text" ] &&
@@ -50,7 +46,6 @@ remove_tree() {
 }
 
 make_root() {
-  need_root_user "Making the Debian 11 build root"
   command -v debootstrap >/dev/null || fail "debootstrap is missing: apt-get install debootstrap"
   echo "Making the Debian 11 build root in $root (once: about a minute and 700 MB)"
   # Made beside its place and moved there only when complete.
@@ -66,6 +61,11 @@ make_root() {
   mv "$partial" "$root"
 }
 
+if [ "$(id -u)" -ne 0 ]; then
+  fail "the release build needs root: debootstrap makes its Debian 11 build root once, chroot builds in it.
+Run it as root, for example:  sudo ./volantra package"
+fi
+
 # The targets and files of the release lines.
 mapfile -t lines < <(awk '!/^[[:space:]]*(#|$)/ && $2 == "release" { print $3, $4 }' "$source_dir/packaging/contents.txt")
 [ ${#lines[@]} -gt 0 ] || fail "contents.txt has no release line"
@@ -77,7 +77,6 @@ exec 9>"$root.lock"
 flock 9
 root_is_ready || make_root
 flock -u 9
-need_root_user "Building in the Debian 11 build root"
 
 # The checkout without its build outputs; file times kept, so that the build stays incremental.
 rm -rf "${root:?}$work/src"
