@@ -19,7 +19,7 @@ if [ "$output" = --root ]; then
   echo "$root"
   exit 0
 fi
-root_packages=(g++ make cmake libgl-dev libopengl-dev)
+root_packages=(g++ make cmake libgl-dev libopengl-dev libgeographic-dev libpng-dev zlib1g-dev)
 # Written last when the root is made: without it, or for other packages, the root is made again.
 stamp=.volantra-build-root
 stamp_text="$suite ${root_packages[*]}"
