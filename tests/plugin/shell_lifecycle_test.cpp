@@ -88,7 +88,7 @@ TEST_F(ModuleTest, ARenamedPluginFolderKeepsItsSettingsAndLog) {
     }
     std::ifstream in(renamed / "VolantraLog.txt");
     const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(FirstLine(log).rfind("Volantra v2.65 ", 0), 0u) << log;
+    EXPECT_EQ(FirstLine(log).rfind(std::string("Volantra ") + kProductVersion + " ", 0), 0u) << log;
     EXPECT_TRUE(Contains(log, "FrameRate = 30.000000\n")) << log;
     EXPECT_FALSE(std::filesystem::exists(root_.pluginFolder()));
 }
