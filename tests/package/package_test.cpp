@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "config/settings.h"
+#include "driver/simulator.h"
 #include "volantra_version.h"
 
 namespace {
@@ -125,10 +126,12 @@ TEST_F(PackageTest, HoldsTheListedFilesInThe64BitLayoutAndNoUserFile) {
     for (const char *file : {"Volantra/64/lin.xpl", "Volantra/64/win.xpl", "Volantra/Volantra.sample.ini",
                              "Volantra/VolantraGuide.txt", "Volantra/LICENSE.txt", "Volantra/CHANGELOG.txt"})
         EXPECT_EQ(listed.count(file), 1u) << file;
+    const std::set<std::string> users_files = {"Volantra.ini", "VolantraRecorder.ini", "aircraft_map.txt"};
     for (const std::string &file : listed) {
         const std::string name = fs::path(file).filename().string();
         const std::string extension = fs::path(file).extension().string();
-        EXPECT_TRUE(name != "Volantra.ini" && name != "VolantraLog.txt" && extension != ".vld" && extension != ".vls")
+        EXPECT_TRUE(users_files.count(name) == 0 && !name.ends_with("Log.txt") && extension != ".vld" &&
+                    extension != ".vls")
             << file << " would replace a user's file";
     }
     EXPECT_EQ(ReadBytes(folder() / "64" / "lin.xpl").substr(0, 4), "\x7f" "ELF");
@@ -187,6 +190,9 @@ TEST_F(PackageTest, UnpackingOverAnInstallKeepsTheUsersFiles) {
         {"Volantra/evening.vls", std::string(300, '\x01')},
         {"Volantra/KSFO.vls", std::string(600, '\x02')},
         {"Volantra/KSFO_28R_arrival.vld", std::string(280 + 144, '\x03')},
+        {"VolantraRecorder/VolantraRecorder.ini", "[CONFIG]\r\nRecordRate = 25\r\n"},
+        {"VolantraRecorder/aircraft_map.txt", "B738 Aircraft/Mine/b738.acf\r\n"},
+        {"VolantraRecorder/VolantraRecorderLog.txt", "Volantra Recorder v2.64\r\n"},
     };
     for (const auto &[file, bytes] : users_files) {
         fs::create_directories((install / file).parent_path());
@@ -250,6 +256,29 @@ TEST_F(PackageTest, SampleSettingsCopiedToTheSettingsFileParseCompletelyAndKeepE
     fs::copy_file(folder() / "Volantra.sample.ini", copied / "Volantra.ini");
     EXPECT_EQ(ParseSettingsFile((copied.string() + "/").c_str()), kSettingsApplied);
     for (size_t i = 0; i < kKeys.size(); ++i) EXPECT_EQ(kKeys[i].value(), defaults[i]) << kKeys[i].name;
+}
+
+// The unpacked recorder starts in the stand-in beside the plug-in; its samples copied to the
+// files it reads, as the guide says, are read to the end and keep its defaults.
+TEST_F(PackageTest, UnpackedRecorderReadsItsSamplesCopiedAndKeepsTheDefaults) {
+    const fs::path root = work_ / "recorder-root";
+    const fs::path recorder = root / "Resources" / "plugins" / "VolantraRecorder";
+    fs::create_directories(root / "Resources" / "plugins");
+    ASSERT_EQ(Unzip(kPackage, root / "Resources" / "plugins"), "");
+    fs::copy_file(recorder / "VolantraRecorder.sample.ini", recorder / "VolantraRecorder.ini");
+    fs::copy_file(recorder / "aircraft_map.sample.txt", recorder / "aircraft_map.txt");
+    {
+        xpsim::HostConfig config;
+        config.root = root.string() + "/";
+        xpsim::Simulator simulator(config, false);
+        ASSERT_EQ(simulator.plugins().size(), 2u);
+        EXPECT_EQ(simulator.plugins()[1].name, "Volantra Recorder");
+    }
+    const std::string log = ReadBytes(recorder / "VolantraRecorderLog.txt");
+    for (const char *line : {"Parsing of VolantraRecorder.ini file successful", "RecordRate = 10",
+                             "TrafficRadiusNm = 10.00", "TrafficAircraftPath = \n", "ShowStatusLine = 1",
+                             "DebugLogEnabled = 0", "DebugLoggingLevel = 2"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << " in\n" << log;
 }
 
 }  // namespace
