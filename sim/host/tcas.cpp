@@ -12,6 +12,7 @@
 
 #include "host/datarefs.h"
 #include "host/host.h"
+#include "host/utf8_path.h"
 #include "host/world.h"
 
 namespace xpsim::tcas {
@@ -87,7 +88,7 @@ const Identity &IdentityOf(const std::string &model) {
     static std::map<std::string, Identity> known;
     auto [it, inserted] = known.try_emplace(model);
     if (!inserted) return it->second;
-    std::ifstream in(model);
+    std::ifstream in(utf8Path(model));
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.rfind("P acf/_ICAO ", 0) == 0) it->second.icao = line.substr(12);
