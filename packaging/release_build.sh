@@ -78,8 +78,12 @@ flock 9
 root_is_ready || make_root
 flock -u 9
 
+# Work folders of checkouts unused for a week (fresh clones elsewhere) are dropped.
+find "$root/home/volantra" -mindepth 1 -maxdepth 1 -type d -mtime +7 -exec rm -rf {} + 2>/dev/null || true
 # The checkout without its build outputs; file times kept, so that the build stays incremental.
 rm -rf "${root:?}$work/src"
+mkdir -p "$root$work"
+touch "$root$work"
 mkdir -p "$root$work/src"
 tar -C "$source_dir" --exclude=./build --exclude=./out --exclude=./.git -cf - . | tar -C "$root$work/src" -xf -
 chroot "$root" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/root LC_ALL=C.UTF-8 /bin/sh -c \
