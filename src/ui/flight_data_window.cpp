@@ -3,7 +3,6 @@
 #include <XPStandardWidgets.h>
 #include <XPWidgets.h>
 
-#include <bit>
 #include <cstdint>
 
 #include "playback/callback_guard.h"
@@ -63,7 +62,7 @@ private:
     // Notes the value as shown; true (and on to the next row) when it was shown already.
     bool Unchanged(double value) {
         ShownValue &shown = shown_values[row_];
-        const auto bits = std::bit_cast<uint64_t>(value);
+        const uint64_t bits = BitsOf(value);
         if (shown.state == ShownValue::kValue && shown.bits == bits) {
             ++row_;
             return true;

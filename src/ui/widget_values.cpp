@@ -2,7 +2,6 @@
 
 #include <XPWidgets.h>
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -35,7 +34,7 @@ constexpr double kLargestSmallValue = 1e15;
 // rounded half to even as printf rounds; false for other values or a text that does not fit.
 bool FormatSmallFixed(double value, char *out, size_t out_size) {
     if (!(std::fabs(value) < kLargestSmallValue)) return false;
-    const auto bits = std::bit_cast<uint64_t>(value);
+    const uint64_t bits = BitsOf(value);
     const bool negative = (bits >> 63) != 0;
     const int biased_exponent = static_cast<int>((bits >> 52) & 0x7ff);
     uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
@@ -85,8 +84,11 @@ void FormatInteger(int32_t value, char *out, size_t out_size) {
 void FormatFixed(double value, char *out, size_t out_size) {
     if (out_size == 0) return;
     if (FormatSmallFixed(value, out, out_size)) return;
-    if (!Terminate(std::to_chars(out, out + out_size - 1, value, std::chars_format::fixed, 6), out, out_size))
-        std::snprintf(out, out_size, "%f", value);
+    // Floating-point to_chars is missing from the release build's GCC 10: snprintf serves there.
+#ifdef __cpp_lib_to_chars
+    if (Terminate(std::to_chars(out, out + out_size - 1, value, std::chars_format::fixed, 6), out, out_size)) return;
+#endif
+    std::snprintf(out, out_size, "%f", value);
 }
 
 void ShowText(XPWidgetID widget, const char *text) {

@@ -4,6 +4,7 @@
 #include <XPWidgetDefs.h>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // Numeric fields are read as at most this many characters.
 inline constexpr int kNumberFieldLength = 80;
@@ -20,6 +21,12 @@ void ShowValue(XPWidgetID widget, XPWidgetPropertyID property, intptr_t value);
 // faster than formatting them with snprintf, for the displays refreshed every tick.
 void FormatInteger(int32_t value, char *out, size_t out_size);
 void FormatFixed(double value, char *out, size_t out_size);
+// The value's bits, as std::bit_cast gives them (which the release build's GCC 10 lacks).
+inline uint64_t BitsOf(double value) {
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 // The value as "%d".
 void SetWidgetNumber(XPWidgetID widget, int32_t value);
 void SetWidgetValue(XPWidgetID widget, XPWidgetPropertyID property, intptr_t value);
