@@ -245,17 +245,18 @@ TEST_F(PackageTest, EverySampleSettingsLineIsACommentASectionOrAKnownKey) {
     for (const Key &key : kKeys) EXPECT_EQ(keys_seen.count(key.name), 1u) << key.name;
 }
 
-// The sample shows the defaults: copied to Volantra.ini as the guide says, it changes no setting.
-TEST_F(PackageTest, SampleSettingsCopiedToTheSettingsFileParseCompletelyAndKeepEveryDefault) {
+// The sample shows the defaults but turns replay at the recorded speed on: copied to
+// Volantra.ini as the guide says, it changes that setting and no other.
+TEST_F(PackageTest, SampleSettingsCopiedToTheSettingsFileParseCompletelyAndKeepTheOtherDefaults) {
     SetDefaultSettings();
-    std::vector<std::string> defaults;
-    for (const Key &key : kKeys) defaults.push_back(key.value());
+    std::vector<std::string> expected;
+    for (const Key &key : kKeys) expected.push_back(key.name == std::string("ReplayAtRecordedSpeed") ? "1" : key.value());
 
     const fs::path copied = work_ / "copied";
     fs::create_directories(copied);
     fs::copy_file(folder() / "Volantra.sample.ini", copied / "Volantra.ini");
     EXPECT_EQ(ParseSettingsFile((copied.string() + "/").c_str()), kSettingsApplied);
-    for (size_t i = 0; i < kKeys.size(); ++i) EXPECT_EQ(kKeys[i].value(), defaults[i]) << kKeys[i].name;
+    for (size_t i = 0; i < kKeys.size(); ++i) EXPECT_EQ(kKeys[i].value(), expected[i]) << kKeys[i].name;
 }
 
 // The unpacked recorder starts in the stand-in beside the plug-in; its samples copied to the
