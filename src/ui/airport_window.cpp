@@ -1,6 +1,5 @@
 #include "ui/airport_window.h"
 
-#include <XPStandardWidgets.h>
 #include <XPWidgets.h>
 
 #include "config/bounded_text.h"
@@ -8,6 +7,7 @@
 #include "playback/callback_guard.h"
 #include "sets/airports.h"
 #include "sets/set_file.h"
+#include "ui/widget_makers.h"
 #include "ui/widget_values.h"
 
 XPWidgetID airport_data_window = nullptr;
@@ -34,18 +34,9 @@ int AirportDataCallback(XPWidgetMessage, XPWidgetID, intptr_t, intptr_t) { retur
 }  // namespace
 
 void CreateAirportDataWindow(int left, int top, int width, int height) {
-    airport_data_window = XPCreateWidget(left, top, left + width, top - height, 1, "Volantra Airport Data", 1,
-                                         nullptr, xpWidgetClass_MainWindow);
-    XPWidgetID frame = XPCreateWidget(left + 10, top - 30, left + width - 10, top - height + 10, 1, "", 0,
-                                      airport_data_window, xpWidgetClass_SubWindow);
-    XPSetWidgetProperty(frame, xpProperty_SubWindowType, xpSubWindowStyle_SubWindow);
-    for (int i = 0; i < kLineCount; ++i) {
-        const int y = top - 40 - 15 * i;
-        XPCreateWidget(left + 20, y, left + 170, y - 22, 1, kLabels[i], 0, airport_data_window, xpWidgetClass_Caption);
-        value_fields[i] =
-            XPCreateWidget(left + 180, y, left + 380, y - 22, 1, "", 0, airport_data_window, xpWidgetClass_TextField);
-        XPSetWidgetProperty(value_fields[i], xpProperty_TextFieldType, xpTextEntryField);
-    }
+    airport_data_window = CreateDataWindow(left, top, width, height, "Volantra Airport Data");
+    for (int i = 0; i < kLineCount; ++i)
+        value_fields[i] = CreateDataRow(airport_data_window, left, top, i, 170, 180, 380, kLabels[i]);
     XPAddWidgetCallback(airport_data_window, Guard<"AirportDataCallback", AirportDataCallback>);
 }
 

@@ -11,6 +11,7 @@
 #include "sets/set_file.h"
 #include "ui/control_panel.h"
 #include "ui/control_panel_displays.h"
+#include "ui/widget_makers.h"
 #include "ui/widget_values.h"
 
 XPWidgetID flight_data_window = nullptr;
@@ -127,17 +128,9 @@ Choice ChooseSlot(int32_t slot) {
 }  // namespace
 
 void CreateFlightDataWindow(int left, int top, int width, int height) {
-    flight_data_window =
-        XPCreateWidget(left, top, left + width, top - height, 1, "Volantra Data", 1, nullptr, xpWidgetClass_MainWindow);
-    XPWidgetID frame = XPCreateWidget(left + 10, top - 30, left + width - 10, top - height + 10, 1, "", 0,
-                                      flight_data_window, xpWidgetClass_SubWindow);
-    XPSetWidgetProperty(frame, xpProperty_SubWindowType, xpSubWindowStyle_SubWindow);
+    flight_data_window = CreateDataWindow(left, top, width, height, "Volantra Data");
     for (int i = 0; i < kRowCount; ++i) {
-        const int y = top - 40 - 15 * i;
-        XPCreateWidget(left + 20, y, left + 120, y - 22, 1, kLabels[i], 0, flight_data_window, xpWidgetClass_Caption);
-        value_fields[i] =
-            XPCreateWidget(left + 130, y, left + 210, y - 22, 1, "", 0, flight_data_window, xpWidgetClass_TextField);
-        XPSetWidgetProperty(value_fields[i], xpProperty_TextFieldType, xpTextEntryField);
+        value_fields[i] = CreateDataRow(flight_data_window, left, top, i, 120, 130, 210, kLabels[i]);
         shown_values[i] = ShownValue{};
     }
     XPAddWidgetCallback(flight_data_window, Guard<"FlightDataCallback", FlightDataCallback>);
