@@ -11,27 +11,8 @@
 
 namespace {
 
-enum Row {
-    kLocalX,
-    kLocalY,
-    kLocalZ,
-    kTheta,
-    kPhi,
-    kPsi,
-    kGear,
-    kFlaps,
-    kSpeedbrake,
-    kYokePitch,
-    kYokeRoll,
-    kYokeYaw,
-    kTaxi,
-    kLanding,
-    kBeacon,
-    kNav,
-    kStrobe,
-    kSampledRows,
-};
-static_assert(int{kPhi} == int{kUserRowRoll} && int{kPsi} == int{kUserRowHeading});
+// The rows of the user's aircraft that a record holds: those before the zulu time.
+constexpr int kSampledRows = kUserRowZuluTime;
 
 XPLMDataRef rows[kSampledRows];
 XPLMDataRef latitude, longitude, elevation;
@@ -53,24 +34,24 @@ FrameRecord SampleOwnAircraft(float elapsed_time) {
     r.latitude = XPLMGetDatad(latitude);
     r.longitude = XPLMGetDatad(longitude);
     r.altitude = XPLMGetDatad(elevation) * kFeetPerMetre;
-    r.local_x = XPLMGetDatad(rows[kLocalX]);
-    r.local_y = XPLMGetDatad(rows[kLocalY]);
-    r.local_z = XPLMGetDatad(rows[kLocalZ]);
-    r.pitch = XPLMGetDataf(rows[kTheta]);
-    r.roll = XPLMGetDataf(rows[kPhi]);
-    r.heading = XPLMGetDataf(rows[kPsi]);
-    XPLMGetDatavf(rows[kGear], r.landing_gear, 0, 10);
-    r.flaps = XPLMGetDataf(rows[kFlaps]);
-    r.speedbrake = XPLMGetDataf(rows[kSpeedbrake]);
-    r.elevator = XPLMGetDataf(rows[kYokePitch]);
-    r.aileron = XPLMGetDataf(rows[kYokeRoll]);
-    r.rudder = XPLMGetDataf(rows[kYokeYaw]);
-    r.taxi_lights = XPLMGetDatai(rows[kTaxi]);
-    r.landing_lights = XPLMGetDatai(rows[kLanding]);
+    r.local_x = XPLMGetDatad(rows[kUserRowX]);
+    r.local_y = XPLMGetDatad(rows[kUserRowY]);
+    r.local_z = XPLMGetDatad(rows[kUserRowZ]);
+    r.pitch = XPLMGetDataf(rows[kUserRowPitch]);
+    r.roll = XPLMGetDataf(rows[kUserRowRoll]);
+    r.heading = XPLMGetDataf(rows[kUserRowHeading]);
+    XPLMGetDatavf(rows[kUserRowGearDeploy], r.landing_gear, 0, 10);
+    r.flaps = XPLMGetDataf(rows[kUserRowFlaps]);
+    r.speedbrake = XPLMGetDataf(rows[kUserRowSpeedbrake]);
+    r.elevator = XPLMGetDataf(rows[kUserRowYokePitch]);
+    r.aileron = XPLMGetDataf(rows[kUserRowYokeRoll]);
+    r.rudder = XPLMGetDataf(rows[kUserRowYokeYaw]);
+    r.taxi_lights = XPLMGetDatai(rows[kUserRowTaxiLight]);
+    r.landing_lights = XPLMGetDatai(rows[kUserRowLandingLights]);
     r.elapsed_time = elapsed_time;
-    r.beacon_lights = XPLMGetDatai(rows[kBeacon]);
-    r.nav_lights = XPLMGetDatai(rows[kNav]);
-    r.strobe_lights = XPLMGetDatai(rows[kStrobe]);
+    r.beacon_lights = XPLMGetDatai(rows[kUserRowBeaconLights]);
+    r.nav_lights = XPLMGetDatai(rows[kUserRowNavLights]);
+    r.strobe_lights = XPLMGetDatai(rows[kUserRowStrobeLights]);
     return r;
 }
 
