@@ -29,6 +29,8 @@ PLUGIN_API int XPluginStart(char *name, char *signature, char *description) {
     Answer(description, "Records your flight and the traffic around you as Volantra tracks.");
     bool started = false;
     Guarded("start", [&started] {
+        // Without it the Mac's simulator hands out colon-separated paths that no file call opens.
+        UseNativePaths();
         FindRecorderFolder();
         StartLog();
         char line[256];

@@ -1,9 +1,11 @@
 // Where recordings go: Volantra's folder found by its module, the default folder without it,
 // and a clear refusal when there is no folder to write into.
+#include <XPLMPlugin.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "host/plugins.h"
 #include "recorder_scenario.h"
 
 namespace {
@@ -31,6 +33,13 @@ TEST_F(RecorderFolders, WithoutVolantraLoadedRecordingsGoIntoItsDefaultFolder) {
     ASSERT_EQ(sim().plugins().size(), 1u);
     RecordOneSecond();
     EXPECT_EQ(Recordings(".vld").size(), 1u);
+}
+
+// Its folders are only found with native paths on a Mac, where the simulator's own are HFS.
+TEST_F(RecorderFolders, TheRecorderAsksForNativePaths) {
+    StartBoth("", 20, false, "");
+    xpsim::plugins::CallingPlugin as_recorder(sim().plugins()[0].id);
+    EXPECT_EQ(XPLMIsFeatureEnabled("XPLM_USE_NATIVE_PATHS"), 1);
 }
 
 TEST_F(RecorderFolders, NoFolderToWriteIntoRefusesToStartAndSaysWhere) {
