@@ -4,11 +4,15 @@
 # the texts given Windows line ends, as the users' editors expect. The unstripped files, for
 # reading crash reports, go to OUTPUT_DIR/Volantra-<version>-unstripped/ in the same layout.
 # The zip holds no user file (Volantra.ini, tracks, sets, log): unpacking it over an install
-# leaves them as they are. Prints the zip's path and the size of each built file.
-#   make_package.sh RELEASE_BUILD_DIR WINDOWS_BUILD_DIR OUTPUT_DIR
+# leaves them as they are. Prints the zip's path and the size of each built file. The Mac files
+# are the two architectures' builds joined into one; their linker signed them, and stripping
+# would break that signature, so they go in as linked (without debug info, which stays in the
+# objects on the Mac) and have no unstripped copy.
+#   make_package.sh RELEASE_BUILD_DIR WINDOWS_BUILD_DIR OUTPUT_DIR MACOS_X86_64_BUILD_DIR MACOS_ARM64_BUILD_DIR
 set -euo pipefail
-[ $# -eq 3 ] || { echo "usage: make_package.sh RELEASE_BUILD_DIR WINDOWS_BUILD_DIR OUTPUT_DIR" >&2; exit 2; }
-release=$1 windows=$2 output=$3
+usage="usage: make_package.sh RELEASE_BUILD_DIR WINDOWS_BUILD_DIR OUTPUT_DIR MACOS_X86_64_BUILD_DIR MACOS_ARM64_BUILD_DIR"
+[ $# -eq 5 ] || { echo "$usage" >&2; exit 2; }
+release=$1 windows=$2 output=$3 macos_x86_64=$4 macos_arm64=$5
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 fail() { echo "make_package.sh: $*" >&2; exit 1; }
 
@@ -44,6 +48,13 @@ while read -r path from _ file; do
       cp "$built" "$unstripped/$path"
       strip_copy "$built" "$staging/$path"
       sizes+=("$(printf '  %-32s %s (unstripped %s)' "$path" "$(megabytes "$staging/$path")" "$(megabytes "$built")")")
+      ;;
+    macos)
+      for built in "$macos_x86_64/$file" "$macos_arm64/$file"; do
+        [ -f "$built" ] || fail "$built does not exist"
+      done
+      llvm-lipo-14 -create "$macos_x86_64/$file" "$macos_arm64/$file" -output "$staging/$path"
+      sizes+=("$(printf '  %-32s %s (x86_64 and arm64)' "$path" "$(megabytes "$staging/$path")")")
       ;;
     source)
       [ -f "$source_dir/$file" ] || fail "$file does not exist"

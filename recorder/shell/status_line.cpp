@@ -3,7 +3,7 @@
 #include <XPLMGraphics.h>
 #include <XPLMProcessing.h>
 // After the SDK headers, which bring in what the GL header needs on Windows.
-#include <GL/gl.h>
+#include "platform/gl.h"
 
 #include <cstdio>
 #include <cstring>

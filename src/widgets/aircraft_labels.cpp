@@ -2,7 +2,7 @@
 
 #include <XPLMGraphics.h>
 // After the SDK headers, which bring in what the GL header needs on Windows.
-#include <GL/gl.h>
+#include "platform/gl.h"
 
 #include <algorithm>
 #include <cstdint>

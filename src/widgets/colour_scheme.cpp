@@ -1,6 +1,6 @@
 #include "widgets/colour_scheme.h"
 
-#include <GL/gl.h>
+#include "platform/gl.h"
 #include <XPLMDataAccess.h>
 
 namespace {

@@ -1,6 +1,6 @@
 #include "widgets/list_box.h"
 
-#include <GL/gl.h>
+#include "platform/gl.h"
 #include <XPLMGraphics.h>
 #include <XPUIGraphics.h>
 #include <XPWidgetUtils.h>

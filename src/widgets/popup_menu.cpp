@@ -1,6 +1,6 @@
 #include "widgets/popup_menu.h"
 
-#include <GL/gl.h>
+#include "platform/gl.h"
 #include <XPLMDisplay.h>
 #include <XPLMGraphics.h>
 #include <XPUIGraphics.h>
