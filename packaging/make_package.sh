@@ -54,6 +54,7 @@ while read -r path from _ file; do
         [ -f "$built" ] || fail "$built does not exist"
       done
       llvm-lipo-14 -create "$macos_x86_64/$file" "$macos_arm64/$file" -output "$staging/$path"
+      chmod --reference="$macos_x86_64/$file" "$staging/$path"
       sizes+=("$(printf '  %-32s %s (x86_64 and arm64)' "$path" "$(megabytes "$staging/$path")")")
       ;;
     source)

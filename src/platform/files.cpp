@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+// Two branches: Windows' wide calls, and the POSIX calls that serve Linux and the Mac alike,
+// since the modules ask for native paths (UTF-8 with '/' on both, never the Mac's old HFS
+// paths with ':').
 #ifdef _WIN32
 #include <windows.h>
 #endif

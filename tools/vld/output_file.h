@@ -7,6 +7,13 @@
 
 namespace vld {
 
+// MinGW's plain printf checks Microsoft's formats; the Mac's compiler knows no gnu_printf.
+#ifdef _WIN32
+#define VLD_PRINTF_FORMAT gnu_printf
+#else
+#define VLD_PRINTF_FORMAT printf
+#endif
+
 class OutputFile {
 public:
     explicit OutputFile(const std::string &path);  // "" or "-": standard output
@@ -15,7 +22,7 @@ public:
     OutputFile &operator=(const OutputFile &) = delete;
 
     void write(const std::string &text);
-    void print(const char *format, ...) __attribute__((format(gnu_printf, 2, 3)));
+    void print(const char *format, ...) __attribute__((format(VLD_PRINTF_FORMAT, 2, 3)));
     // Closes and moves the file into place; InputError when any of it failed.
     void commit();
 
