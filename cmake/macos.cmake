@@ -1,4 +1,4 @@
-# Cross build of the macOS modules for one architecture (VOLANTRA_MACOS_ARCH, x86_64 or arm64;
+# Cross build of the Mac files for one architecture (VOLANTRA_MACOS_ARCH, x86_64 or arm64;
 # the package joins both into one file): compiled by Zig's clang against the macOS libc and
 # libc++ it ships, linked by LLVM's Mach-O linker, which writes loadable bundles with an
 # exported-symbol list (Zig's own linker writes neither). The toolchain is the npm package of
@@ -44,11 +44,7 @@ set(CMAKE_LINKER /usr/bin/ld64.lld-14)
 # find_package(OpenGL) finds the Mac's OpenGL framework by the module's own declarations.
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/macos)
 
-# The compiler's checks compile only: linking needs the rules below, read after CMake's own.
+# The compiler's checks compile only: linking needs the rules of link_rules.cmake, read after
+# CMake's own.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 set(CMAKE_USER_MAKE_RULES_OVERRIDE ${CMAKE_CURRENT_LIST_DIR}/macos/link_rules.cmake)
-
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)

@@ -1,7 +1,8 @@
 # How the macOS build links, read after CMake's own rules: LLVM's Mach-O linker with Zig's
-# static libc++, libc++abi and compiler runtime of the target and the text stub of libSystem,
-# the one library the files load. Debug maps are left out (they name the objects by absolute
-# path); both architectures get the linker's ad hoc signature, which Apple silicon requires.
+# static libc++, libc++abi and compiler runtime of the target and the text stub of libSystem
+# (the stubs of OpenGL and zlib come with the targets that use them). Debug maps are left out
+# (they name the objects by absolute path); both architectures get the linker's ad hoc
+# signature, which Apple silicon requires.
 if(CMAKE_PROJECT_NAME STREQUAL CMAKE_TRY_COMPILE)
   return()
 endif()
