@@ -1,5 +1,6 @@
-// For the Windows builds, where Debian has no MinGW build of GeographicLib: the same local
-// Cartesian frame on the WGS 84 ellipsoid, through Earth-centred coordinates, computed here.
+// For the Windows and Mac builds, where Debian has no MinGW or Mac build of GeographicLib: the
+// same local Cartesian frame on the WGS 84 ellipsoid, through Earth-centred coordinates,
+// computed here.
 #include <cmath>
 #include <numbers>
 

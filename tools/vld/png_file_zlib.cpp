@@ -1,5 +1,5 @@
-// For the Windows build, where Debian has no MinGW build of libpng: the few chunks of a PNG
-// file, their data compressed with zlib.
+// For the Windows and Mac builds, where Debian has no MinGW or Mac build of libpng: the few
+// chunks of a PNG file, their data compressed with zlib.
 #include <zlib.h>
 
 #include <cstdint>
