@@ -11,6 +11,7 @@
 #include "flight_log.h"
 #include "geo.h"
 #include "progress.h"
+#include "utf8_path.h"
 
 namespace vld {
 
@@ -72,10 +73,10 @@ int FindColumn(const std::vector<std::string> &header, const std::vector<std::st
 
 std::vector<FlightLog> ReadCsv(const std::string &path, AltitudeSource altitude, ImportReport &report) {
     // Read line by line: an archive of a day's state vectors is larger than memory likes.
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(Utf8Path(path), std::ios::binary);
     if (!in) throw InputError(path + ": cannot be opened");
     std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(path, error);
+    const uintmax_t size = std::filesystem::file_size(Utf8Path(path), error);
     size_t line_number = 0;
     auto next_line = [&](std::string &line) {
         if (!std::getline(in, line)) return false;

@@ -7,11 +7,12 @@
 
 #include "cli.h"
 #include "geo.h"
+#include "utf8_path.h"
 
 namespace vld {
 
 std::string ReadText(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(Utf8Path(path), std::ios::binary);
     if (!in) throw InputError(path + ": cannot be opened");
     std::ostringstream text;
     text << in.rdbuf();
