@@ -15,7 +15,11 @@ public:
     OutputFile &operator=(const OutputFile &) = delete;
 
     void write(const std::string &text);
-    void print(const char *format, ...) __attribute__((format(gnu_printf, 2, 3)));
+#ifdef __MINGW32__
+    void print(const char *format, ...) __attribute__((format(gnu_printf, 2, 3)));  // MinGW's printf is Microsoft's
+#else
+    void print(const char *format, ...) __attribute__((format(printf, 2, 3)));
+#endif
     // Closes and moves the file into place; InputError when any of it failed.
     void commit();
 
