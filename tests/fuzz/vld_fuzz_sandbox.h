@@ -7,31 +7,25 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "cli.h"
 #include "commands.h"
+#include "fuzz_files.h"
 
 namespace vld_fuzz {
 
 namespace fs = std::filesystem;
 
-inline std::string ReadFile(const fs::path &path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteFile(const fs::path &path, const std::string &bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using fuzz::ReadFile;
+using fuzz::WriteFile;
 
 // Standard error as it was before libFuzzer closed it for the target: the oracle's reports.
 inline FILE *Reports() {

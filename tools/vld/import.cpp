@@ -115,6 +115,30 @@ void FillElevations(FlightLog &log, const std::optional<double> &elevation, cons
     }
 }
 
+struct Output {
+    std::string path;
+    std::vector<FrameRecord> records;
+    double start;  // the log's time of the first record
+};
+
+// Every track, or none: a failure part-way takes back the tracks this run added (those it
+// replaced stay new, and are named).
+void WriteAll(const std::vector<Output> &tracks, const FileHeader &header) {
+    std::vector<std::string> added, replaced;
+    for (const Output &track : tracks) {
+        const bool existed = PathExists(track.path.c_str());
+        if (!WriteTrackData(track.path.c_str(), header, track.records.data(), track.records.size())) {
+            for (const std::string &path : added) RemoveFile(path.c_str());
+            std::string kept;
+            for (const std::string &path : replaced) kept += "\n  " + path;
+            throw InputError(track.path + ": could not be written (no such folder, no permission, disk full?); " +
+                             (replaced.empty() ? std::string("no track was written")
+                                               : "the tracks written before are taken back, except these it replaced:" + kept));
+        }
+        (existed ? replaced : added).push_back(track.path);
+    }
+}
+
 int Run(const Words &words) {
     std::vector<std::string> valued = {"-o", "--aircraft", "--start", "--end", "--icao24", "--altitude", "--gaps",
                                        "--max-gap", "--origin", "--format", "--field-elevation", "--elevation"};
@@ -200,9 +224,9 @@ int Run(const Words &words) {
             }
         for (std::vector<Fix> &fixes : split) {
             if (fixes.size() < 2) {
+                const std::string alone = gaps == "bridge" ? "standing alone" : "standing alone between gaps";
                 for (const Fix &fix : fixes)
-                    report.note("fixes standing alone between gaps left out",
-                                "line " + std::to_string(fix.line) + ": a fix standing alone between gaps left out");
+                    report.note("fixes " + alone + " left out", "line " + std::to_string(fix.line) + ": a fix " + alone + " left out");
                 continue;
             }
             RefuseOversized(input, log.id, fixes, model.rate);
@@ -220,11 +244,6 @@ int Run(const Words &words) {
     header.recorded_fps = static_cast<float>(model.rate);
     std::memcpy(header.aircraft_path, aircraft.c_str(), aircraft.size());
 
-    struct Output {
-        std::string path;
-        std::vector<FrameRecord> records;
-        double start;
-    };
     std::vector<Output> tracks;
     TrackNames names(output, arguments.has("--force"));
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -237,20 +256,7 @@ int Run(const Words &words) {
         tracks.push_back({pieces.size() > 1 ? names.next(pieces[i].id, stretch) : output,
                           Reconstruct(pieces[i].fixes, model, frame), first.time});
     }
-    // A failure part-way takes back the tracks this run added; those it replaced stay new.
-    std::vector<std::string> added, replaced;
-    for (const Output &track : tracks) {
-        const bool existed = PathExists(track.path.c_str());
-        if (!WriteTrackData(track.path.c_str(), header, track.records.data(), track.records.size())) {
-            for (const std::string &path : added) RemoveFile(path.c_str());
-            std::string kept;
-            for (const std::string &path : replaced) kept += "\n  " + path;
-            throw InputError(track.path + ": could not be written (no such folder, no permission, disk full?); " +
-                             (replaced.empty() ? std::string("no track was written")
-                                               : "the tracks written before are taken back, except these it replaced:" + kept));
-        }
-        (existed ? replaced : added).push_back(track.path);
-    }
+    WriteAll(tracks, header);
     for (const Output &track : tracks) {
         std::printf("%s: %zu records, %.1f s", track.path.c_str(), track.records.size(), track.records.back().elapsed_time);
         // The track keeps no date: say the log's, for vld export --start.
