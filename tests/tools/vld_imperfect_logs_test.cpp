@@ -73,7 +73,8 @@ TEST_F(ImperfectLogsTest, AGpxTrackWithoutElevationsStandsOnTheFieldOrFliesAtThe
     for (const auto &c : cases) {
         SCOPED_TRACE(c.metres);
         ASSERT_EQ(import("no_elevation.gpx", c.options).exit_code, 0);
-        const FrameRecord &middle = ReadTrack(in("o.vld")).records[275];
+        const TrackData track = ReadTrack(in("o.vld"));
+        const FrameRecord &middle = track.records[275];
         EXPECT_NEAR(middle.altitude, c.metres * 3.28, 1e-6);
         EXPECT_EQ(middle.taxi_lights, c.taxi_lights);
     }
