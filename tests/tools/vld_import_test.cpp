@@ -260,7 +260,7 @@ TEST_F(ImportTest, DamagedLogsAreToldWhatAndWhereAndWriteNothing) {
         std::string text;
         const char *message;
     } cases[] = {
-        {"cut.igc", igc + "B0930104700270N0080", "line 4: not a B record of time, position and altitudes"},
+        {"short.igc", igc + "B0930104700270N0080\n", "line 4: not a B record of time, position and altitudes"},
         {"letters.igc", igc + "B09301047OO270N00800000EA0015000100\n", "line 4: not a B record"},
         {"minutes.igc", igc + "B0930104799999N00800000EA0015000100\n", "line 4: time or minutes out of range"},
         {"back.igc", igc + "B0929504700270N00800000EA0015000100\n",

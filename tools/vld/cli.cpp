@@ -1,4 +1,5 @@
 #include "cli.h"
+#include "utf8_path.h"
 
 #include <algorithm>
 #include <cctype>
@@ -62,9 +63,9 @@ int Arguments::integer(const std::string &option, int fallback) const {
 
 uint64_t InputFileSize(const std::string &path) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    if (!std::filesystem::is_regular_file(Utf8Path(path), error))
         throw InputError(path + ": cannot be opened: no such file, or not a regular file");
-    const uint64_t size = std::filesystem::file_size(path, error);
+    const uint64_t size = std::filesystem::file_size(Utf8Path(path), error);
     if (error) throw InputError(path + ": cannot be opened: " + error.message());
     return size;
 }

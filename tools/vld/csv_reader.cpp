@@ -11,6 +11,7 @@
 #include "flight_log.h"
 #include "geo.h"
 #include "progress.h"
+#include "utf8_path.h"
 
 namespace vld {
 
@@ -70,12 +71,12 @@ int FindColumn(const std::vector<std::string> &header, const std::vector<std::st
 
 }  // namespace
 
-std::vector<FlightLog> ReadCsv(const std::string &path, AltitudeSource altitude) {
+std::vector<FlightLog> ReadCsv(const std::string &path, AltitudeSource altitude, ImportReport &report) {
     // Read line by line: an archive of a day's state vectors is larger than memory likes.
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(Utf8Path(path), std::ios::binary);
     if (!in) throw InputError(path + ": cannot be opened");
     std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(path, error);
+    const uintmax_t size = std::filesystem::file_size(Utf8Path(path), error);
     size_t line_number = 0;
     auto next_line = [&](std::string &line) {
         if (!std::getline(in, line)) return false;
@@ -98,14 +99,11 @@ std::vector<FlightLog> ReadCsv(const std::string &path, AltitudeSource altitude)
 
     std::map<std::string, FlightLog> logs;
     std::vector<std::string> order;  // aircraft in the order they first appear
-    FixChecker checker(path);
-    size_t without_position = 0;
+    FixChecker checker(report);
+    double day = 0.0, previous_time_of_day = -1.0;  // for times of day without a date
     Progress progress("reading " + path, error ? 0 : static_cast<size_t>(size));
-    while (next_line(line)) {
-        if (line_number % 4096 == 0) progress.at(static_cast<size_t>(in.tellg()));
-        if (line.empty() || line == "\r") continue;
+    auto read_row = [&](const std::string &where) {
         const std::vector<std::string> fields = SplitRow(line);
-        const std::string where = "line " + std::to_string(line_number);
         if (fields.size() != header.size())
             throw InputError(path + ": " + where + ": " + std::to_string(fields.size()) + " fields where the header has " +
                              std::to_string(header.size()));
@@ -116,20 +114,26 @@ std::vector<FlightLog> ReadCsv(const std::string &path, AltitudeSource altitude)
                                  "\" is not a number");
             return *value;
         };
+        auto without_position = [&] {
+            report.note("rows without a position or altitude left out", where + ": a row without a position or altitude left out");
+        };
         // Archives leave the position of a state empty when the aircraft sent none.
-        if (fields[static_cast<size_t>(lat)].empty() || fields[static_cast<size_t>(lon)].empty()) {
-            ++without_position;
-            continue;
-        }
+        if (fields[static_cast<size_t>(lat)].empty() || fields[static_cast<size_t>(lon)].empty()) return without_position();
         Fix fix{};
+        fix.line = line_number;
         const std::string &time_text = fields[static_cast<size_t>(time)];
         if (const auto seconds = ParseNumber(time_text)) {
             fix.time = *seconds;
         } else if (const auto iso = ParseIsoTime(time_text)) {
             fix.time = *iso;
+        } else if (const auto time_of_day = ParseTimeOfDay(time_text)) {
+            // Times of day without a date: a flight over midnight goes on into the next day.
+            if (previous_time_of_day >= 0.0 && *time_of_day < previous_time_of_day - 12 * 3600.0) day += 86400.0;
+            previous_time_of_day = *time_of_day;
+            fix.time = day + *time_of_day;
         } else {
             throw InputError(path + ": " + where + ": time \"" + time_text +
-                             "\" is neither seconds nor an ISO 8601 time");
+                             "\" is neither seconds, nor an ISO 8601 time, nor HH:MM:SS");
         }
         fix.latitude = number(lat, "latitude");
         fix.longitude = number(lon, "longitude");
@@ -139,10 +143,8 @@ std::vector<FlightLog> ReadCsv(const std::string &path, AltitudeSource altitude)
             fix.elevation = number(second_choice, "altitude");
         else if (feet >= 0 && !fields[static_cast<size_t>(feet)].empty())
             fix.elevation = number(feet, "altitude") / kFeetPerMetreOfLogs;
-        else {
-            ++without_position;
-            continue;
-        }
+        else
+            return without_position();
         if (ground >= 0) {
             const std::string flag = Lower(fields[static_cast<size_t>(ground)]);
             if (flag == "true" || flag == "1") fix.on_ground = true;
@@ -157,15 +159,24 @@ std::vector<FlightLog> ReadCsv(const std::string &path, AltitudeSource altitude)
             order.push_back(id);
         }
         checker.add(entry->second, fix, where + (id.empty() ? "" : " (" + id + ")"));
+    };
+    while (next_line(line)) {
+        if (line_number % 4096 == 0) progress.at(static_cast<size_t>(in.tellg()));
+        if (line.empty() || line == "\r") continue;
+        const std::string where = "line " + std::to_string(line_number);
+        try {
+            read_row(where);
+        } catch (const InputError &) {
+            // A log cut while it was written ends in a line without its end, maybe short.
+            if (!in.eof()) throw;
+            report.note("partial last line ignored (the log was cut)",
+                        where + ": the partial last line " + line + " ignored (the log was cut)");
+        }
     }
     if (in.bad()) throw InputError(path + ": " + "line " + std::to_string(line_number + 1) + ": cannot be read");
-    if (without_position > 0)
-        std::fprintf(stderr, "%s: %zu rows without a position or altitude left out\n", path.c_str(), without_position);
-    if (checker.duplicates() > 0)
-        std::fprintf(stderr, "%s: %zu rows repeating the time of the one before left out\n", path.c_str(),
-                     checker.duplicates());
     std::vector<FlightLog> result;
-    for (const std::string &id : order) result.push_back(std::move(logs[id]));
+    for (const std::string &id : order)
+        if (!logs[id].fixes.empty()) result.push_back(std::move(logs[id]));
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include "progress.h"
 #include "text_escape.h"
 #include "track_input.h"
+#include "utf8_path.h"
 
 namespace vld {
 
@@ -131,8 +132,17 @@ int Run(const Words &words) {
         throw UsageError("--to takes csv, kml, gpx or geojson, not \"" + format + "\"");
 
     const Track track = ReadSoundTrack(path);
+    // The formats with times give each record its date.
+    if (format != "csv")
+        for (size_t k = 0; k < track.records().size(); ++k) {
+            const double time = start_time + track.records()[k].elapsed_time;
+            if (!(time >= kEarliestTime && time < kLatestTime))
+                throw InputError(path + ": record " + std::to_string(k + 1) + ": elapsed time " +
+                                 std::to_string(track.records()[k].elapsed_time) + " s after --start " +
+                                 IsoTime(start_time) + " lies outside the years 0 to 9999");
+        }
     const std::optional<Origin> origin = OptionalOrigin(arguments);
-    Export e{track, {}, start_time, std::filesystem::path(path).stem().string()};
+    Export e{track, {}, start_time, Utf8Text(Utf8Path(path).stem())};
     // CSV carries the local fields as they stand; the other formats are world positions only.
     if (format != "csv" || track.version() >= 3 || origin) e.positions = WorldPositions(track, origin);
 

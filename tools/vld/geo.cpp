@@ -1,5 +1,6 @@
 #include "geo.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -66,7 +67,23 @@ std::optional<double> ParseIsoTime(const std::string &text) {
     return days * 86400.0 + hour * 3600.0 + minute * 60.0 + second - offset;
 }
 
+std::optional<double> ParseTimeOfDay(const std::string &text) {
+    int hours, minutes, consumed = 0;
+    double seconds = 0;
+    if ((std::sscanf(text.c_str(), "%2d:%2d:%lf%n", &hours, &minutes, &seconds, &consumed) == 3 ||
+         std::sscanf(text.c_str(), "%2d:%2d%n", &hours, &minutes, &consumed) == 2) &&
+        static_cast<size_t>(consumed) == text.size() && hours >= 0 && hours < 24 && minutes >= 0 && minutes < 60 &&
+        seconds >= 0 && seconds < 60 && std::isdigit(static_cast<unsigned char>(text[0])))
+        return hours * 3600.0 + minutes * 60.0 + seconds;
+    return std::nullopt;
+}
+
 std::string IsoTime(double seconds) {
+    char text[128];
+    if (!(seconds >= kEarliestTime && seconds < kLatestTime)) {
+        std::snprintf(text, sizeof text, "%g s", seconds);
+        return text;
+    }
     const double whole = std::floor(seconds);
     long long z = static_cast<long long>(whole) / 86400;
     long long rest = static_cast<long long>(whole) - z * 86400;
@@ -85,7 +102,6 @@ std::string IsoTime(double seconds) {
     const unsigned month = mp < 10 ? mp + 3 : mp - 9;
     const long long year = static_cast<long long>(yoe) + era * 400 + (month <= 2);
     const int milliseconds = static_cast<int>(std::lround((seconds - whole) * 1000.0));
-    char text[128];
     std::snprintf(text, sizeof text, "%04lld-%02u-%02uT%02lld:%02lld:%02lld.%03dZ", year, month, day, rest / 3600,
                   rest / 60 % 60, rest % 60, milliseconds > 999 ? 999 : milliseconds);
     return text;

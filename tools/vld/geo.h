@@ -23,7 +23,12 @@ double HeadingChange(double from, double to);
 // Seconds since 1970-01-01 00:00 UTC from "YYYY-MM-DDTHH:MM:SS[.fff][Z|+HH:MM]" (also with
 // a blank instead of the T).
 std::optional<double> ParseIsoTime(const std::string &text);
+// "HH:MM[:SS[.fff]]" as seconds after midnight.
+std::optional<double> ParseTimeOfDay(const std::string &text);
+// The time as ISO 8601 text; a time outside the years 0 to 9999 as plain seconds.
 std::string IsoTime(double seconds);
+// Seconds since 1970 of 0000-01-01 and of the end of 9999: the times a log may hold.
+inline constexpr double kEarliestTime = -62167219200.0, kLatestTime = 253402300800.0;
 // Days since 1970-01-01 of a civil date.
 long long DaysFromCivil(long long year, unsigned month, unsigned day);
 

@@ -37,20 +37,22 @@ double ExtraDigits(const std::string &line, const Extension &e) {
 
 }  // namespace
 
-std::vector<FlightLog> ReadIgc(const std::string &path, AltitudeSource altitude) {
+std::vector<FlightLog> ReadIgc(const std::string &path, AltitudeSource altitude, ImportReport &report) {
     const std::string text = ReadText(path);
     FlightLog log;
-    FixChecker checker(path);
+    FixChecker checker(report);
     Extension lad, lod;
     double day_start = 0.0;  // midnight UTC of the flight's date
     double previous_time_of_day = -1.0;
     bool any_gnss = false;
     std::vector<double> pressure;  // kept in case the logger had no GNSS altitude
-    size_t line_number = 0, start = 0, invalid = 0;
+    size_t line_number = 0, start = 0;
     bool seen_a_record = false;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
+        // A logger that lost power leaves its last line without its end, and maybe cut short.
+        const bool cut = end == std::string::npos;
+        if (cut) end = text.size();
         std::string line = text.substr(start, end - start);
         start = end + 1;
         ++line_number;
@@ -94,6 +96,11 @@ std::vector<FlightLog> ReadIgc(const std::string &path, AltitudeSource altitude)
                 }
                 return Digits(line, from, 5, out);
             };
+            if (cut && line.size() < 35) {
+                report.note("partial last line ignored (the log was cut)",
+                            where + ": the partial last line " + line + " ignored (the log was cut)");
+                continue;
+            }
             if (line.size() < 35 || !Digits(line, 1, 2, hh) || !Digits(line, 3, 2, mm) || !Digits(line, 5, 2, ss) ||
                 !Digits(line, 7, 2, lat_deg) || !Digits(line, 9, 5, lat_min) || (line[14] != 'N' && line[14] != 'S') ||
                 !Digits(line, 15, 3, lon_deg) || !Digits(line, 18, 5, lon_min) ||
@@ -105,7 +112,7 @@ std::vector<FlightLog> ReadIgc(const std::string &path, AltitudeSource altitude)
                 throw InputError(path + ": " + where + ": time or minutes out of range: " + line.substr(0, 35));
             if (line[24] == 'V') {
                 // No three-dimensional fix: the logger itself marks the position doubtful.
-                ++invalid;
+                report.note("fixes without a 3-D fix (V) left out", where + ": a fix without a 3-D fix (V) left out");
                 continue;
             }
             double time_of_day = hh * 3600.0 + mm * 60.0 + ss;
@@ -113,6 +120,7 @@ std::vector<FlightLog> ReadIgc(const std::string &path, AltitudeSource altitude)
             if (previous_time_of_day >= 0.0 && time_of_day < previous_time_of_day - 12 * 3600.0) day_start += 86400.0;
             previous_time_of_day = time_of_day;
             Fix fix{};
+            fix.line = line_number;
             fix.time = day_start + time_of_day;
             fix.latitude = lat_deg + (lat_min / 1000.0 + ExtraDigits(line, lad)) / 60.0;
             fix.longitude = lon_deg + (lon_min / 1000.0 + ExtraDigits(line, lod)) / 60.0;
@@ -129,10 +137,6 @@ std::vector<FlightLog> ReadIgc(const std::string &path, AltitudeSource altitude)
         std::fprintf(stderr, "%s: no GNSS altitude in any fix; the pressure altitude is used\n", path.c_str());
         for (size_t k = 0; k < log.fixes.size(); ++k) log.fixes[k].elevation = pressure[k];
     }
-    if (invalid > 0) std::fprintf(stderr, "%s: %zu fixes without a 3-D fix (V) left out\n", path.c_str(), invalid);
-    if (checker.duplicates() > 0)
-        std::fprintf(stderr, "%s: %zu fixes repeating the time of the one before left out\n", path.c_str(),
-                     checker.duplicates());
     return {log};
 }
 

@@ -9,8 +9,12 @@
 #include "commands.h"
 #include "flight_log.h"
 #include "geo.h"
+#include "glitches.h"
+#include "platform/files.h"
 #include "reconstruction.h"
 #include "track_input.h"
+#include "track_names.h"
+#include "utf8_path.h"
 
 namespace vld {
 
@@ -35,22 +39,27 @@ const ModelOption kModelOptions[] = {
     {"--runway-speed", &ModelParameters::runway_speed},
 };
 
-// --start and --end: an ISO 8601 time, a time of day (HH:MM[:SS], UTC on the day of the
-// log's first fix), or a number in the log's own seconds.
-double ParseBound(const std::string &option, const std::string &text, double first_fix) {
-    if (const auto seconds = ParseNumber(text)) return *seconds;
+// --start and --end: an ISO 8601 time, +SECONDS after the first fix, or a time of day
+// (HH:MM[:SS], UTC): the first such time within the log, else the one nearest to it.
+double ParseBound(const std::string &option, const std::string &text, double first_fix, double last_fix) {
+    if (text.size() > 1 && text[0] == '+')
+        if (const auto seconds = ParseNumber(text.substr(1)); seconds && *seconds >= 0.0) return first_fix + *seconds;
     if (const auto iso = ParseIsoTime(text)) return *iso;
-    int hours, minutes, consumed = 0;
-    double seconds = 0;
-    if ((std::sscanf(text.c_str(), "%2d:%2d:%lf%n", &hours, &minutes, &seconds, &consumed) == 3 ||
-         std::sscanf(text.c_str(), "%2d:%2d%n", &hours, &minutes, &consumed) == 2) &&
-        static_cast<size_t>(consumed) == text.size() && hours < 24 && minutes < 60 && seconds < 60) {
-        return std::floor(first_fix / 86400.0) * 86400.0 + hours * 3600.0 + minutes * 60.0 + seconds;
+    if (const auto time_of_day = ParseTimeOfDay(text)) {
+        double best = NAN, distance = INFINITY;
+        for (double day = std::floor(first_fix / 86400.0) - 1; day <= std::floor(last_fix / 86400.0) + 1; ++day) {
+            const double t = day * 86400.0 + *time_of_day;
+            if (t >= first_fix && t <= last_fix) return t;
+            const double d = std::min(std::abs(t - first_fix), std::abs(t - last_fix));
+            if (d < distance) best = t, distance = d;
+        }
+        return best;
     }
-    throw UsageError(option + " takes an ISO 8601 time, HH:MM[:SS] or seconds, not \"" + text + "\"");
+    throw UsageError(option + " takes +SECONDS (after the first fix), HH:MM[:SS] (UTC) or an ISO 8601 time, not \"" +
+                     text + "\"");
 }
 
-// Pieces of the log between gaps longer than max_gap.
+// Stretches of the log between gaps longer than max_gap.
 std::vector<std::vector<Fix>> SplitAtGaps(const std::vector<Fix> &fixes, double max_gap) {
     std::vector<std::vector<Fix>> pieces(1);
     for (const Fix &fix : fixes) {
@@ -60,29 +69,92 @@ std::vector<std::vector<Fix>> SplitAtGaps(const std::vector<Fix> &fixes, double 
     return pieces;
 }
 
-std::string OutputName(const std::string &output, const std::string &id, size_t piece, bool many) {
-    if (!many) return output;
-    const std::filesystem::path path(output);
-    std::string name = path.stem().string();
-    if (!id.empty()) name += "_" + id;
-    if (piece > 0 || id.empty()) name += "_" + std::to_string(piece + 1);
-    return (path.parent_path() / (name + path.extension().string())).string();
+void ReportBridgedGaps(const std::vector<Fix> &fixes, double max_gap, ImportReport &report) {
+    for (size_t k = 1; k < fixes.size(); ++k) {
+        const double gap = fixes[k].time - fixes[k - 1].time;
+        if (gap <= max_gap) continue;
+        char text[256];
+        std::snprintf(text, sizeof text, "line %zu: a gap of %.0f s after %s flown across in a straight line",
+                      fixes[k].line, gap, IsoTime(fixes[k - 1].time).c_str());
+        report.note("gaps flown across in a straight line (--gaps bridge)", text);
+    }
+}
+
+// A stretch the format and the memory of a player can hold, or InputError.
+void RefuseOversized(const std::string &input, const std::string &id, const std::vector<Fix> &fixes, double rate) {
+    const double first = fixes.front().time, last = fixes.back().time;
+    const std::string what = input + ": " + (id.empty() ? std::string("the flight") : "aircraft " + id) + " from " +
+                             IsoTime(first) + " to " + IsoTime(last);
+    char text[256];
+    if (last - first > kLongestTrackSeconds) {
+        std::snprintf(text, sizeof text, " spans %.0f hours; a track holds at most %.0f (--start and --end take a part, "
+                      "--gaps split cuts it at its gaps)", (last - first) / 3600, kLongestTrackSeconds / 3600);
+        throw InputError(what + text);
+    }
+    if (RecordCount(first, last, rate) > kMostTrackRecords) {
+        std::snprintf(text, sizeof text, " takes %.0f records at --rate %g; a track holds at most %zu (a lower --rate)",
+                      RecordCount(first, last, rate), rate, kMostTrackRecords);
+        throw InputError(what + text);
+    }
+}
+
+// Fixes without an elevation (GPX and KML may leave it out) at --elevation, else on the
+// ground at the field.
+void FillElevations(FlightLog &log, const std::optional<double> &elevation, const ModelParameters &model,
+                    ImportReport &report) {
+    const double value = elevation.value_or(model.field_elevation.value_or(0.0));
+    for (Fix &fix : log.fixes) {
+        if (!std::isnan(fix.elevation)) continue;
+        fix.elevation = value;
+        char text[128];
+        std::snprintf(text, sizeof text, "line %zu: a fix without an elevation placed at %g m", fix.line, value);
+        report.note(elevation ? "fixes without an elevation placed at --elevation"
+                              : "fixes without an elevation placed on the ground at the field (--elevation METRES "
+                                "flies them at a height)",
+                    text);
+    }
+}
+
+struct Output {
+    std::string path;
+    std::vector<FrameRecord> records;
+    double start;  // the log's time of the first record
+};
+
+// Every track, or none: a failure part-way takes back the tracks this run added (those it
+// replaced stay new, and are named).
+void WriteAll(const std::vector<Output> &tracks, const FileHeader &header) {
+    std::vector<std::string> added, replaced;
+    for (const Output &track : tracks) {
+        const bool existed = PathExists(track.path.c_str());
+        if (!WriteTrackData(track.path.c_str(), header, track.records.data(), track.records.size())) {
+            for (const std::string &path : added) RemoveFile(path.c_str());
+            std::string kept;
+            for (const std::string &path : replaced) kept += "\n  " + path;
+            throw InputError(track.path + ": could not be written (no such folder, no permission, disk full?); " +
+                             (replaced.empty() ? std::string("no track was written")
+                                               : "the tracks written before are taken back, except these it replaced:" + kept));
+        }
+        (existed ? replaced : added).push_back(track.path);
+    }
 }
 
 int Run(const Words &words) {
-    std::vector<std::string> valued = {"-o", "--aircraft", "--start", "--end", "--icao24", "--altitude",
-                                       "--gaps", "--max-gap", "--origin", "--format", "--field-elevation"};
+    std::vector<std::string> valued = {"-o", "--aircraft", "--start", "--end", "--icao24", "--altitude", "--gaps",
+                                       "--max-gap", "--origin", "--format", "--field-elevation", "--elevation"};
     for (const ModelOption &m : kModelOptions) valued.push_back(m.option);
-    const Arguments arguments(words, valued, {});
+    const Arguments arguments(words, valued, {"--verbose", "--force"});
     if (arguments.positional().size() != 1) throw UsageError("name one flight log");
     const std::string input = arguments.positional()[0];
     const std::string output = arguments.required("-o");
-    if (LowerCase(std::filesystem::path(output).extension().string()) != ".vld")
+    if (LowerCase(Utf8Path(output).extension().string()) != ".vld")
         throw UsageError("-o names a track file, whose name ends in .vld");
 
     ModelParameters model;
     for (const ModelOption &m : kModelOptions) model.*m.field = arguments.number(m.option, model.*m.field);
     if (arguments.has("--field-elevation")) model.field_elevation = arguments.number("--field-elevation", 0.0);
+    std::optional<double> elevation;
+    if (arguments.has("--elevation")) elevation = arguments.number("--elevation", 0.0);
     if (!(model.rate > 0.0 && model.rate <= 1000.0)) throw UsageError("--rate takes 0 to 1000 records a second");
     if (model.smoothing < 0.0 || model.max_roll < 0.0 || model.max_roll > 90.0)
         throw UsageError("--smoothing is 0 or more seconds, --max-roll 0 to 90 degrees");
@@ -90,9 +162,6 @@ int Run(const Words &words) {
     if (altitude_text != "gnss" && altitude_text != "pressure")
         throw UsageError("--altitude takes gnss or pressure, not \"" + altitude_text + "\"");
     const AltitudeSource altitude = altitude_text == "gnss" ? AltitudeSource::kGnss : AltitudeSource::kPressure;
-    const std::string gaps = arguments.value("--gaps").value_or("split");
-    if (gaps != "split" && gaps != "end" && gaps != "bridge")
-        throw UsageError("--gaps takes split, end or bridge, not \"" + gaps + "\"");
     const double max_gap = arguments.number("--max-gap", 10.0);
     if (!(max_gap > 0.0)) throw UsageError("--max-gap takes seconds above 0");
     const std::string aircraft = arguments.value("--aircraft").value_or(kDefaultAircraft);
@@ -101,28 +170,38 @@ int Run(const Words &words) {
     const std::optional<std::string> wanted = arguments.value("--icao24");
     const std::optional<Origin> origin = OptionalOrigin(arguments);
 
-    const std::string format = LowerCase(arguments.value("--format").value_or(std::filesystem::path(input).extension().string()));
+    ImportReport report(input, arguments.has("--verbose"));
+    const std::string format = LowerCase(arguments.value("--format").value_or(Utf8Path(input).extension().string()));
     std::vector<FlightLog> logs;
-    if (format == ".igc" || format == "igc") logs = ReadIgc(input, altitude);
-    else if (format == ".gpx" || format == "gpx") logs = ReadGpx(input);
-    else if (format == ".kml" || format == "kml") logs = ReadKml(input);
-    else if (format == ".csv" || format == "csv") logs = ReadCsv(input, altitude);
+    if (format == ".igc" || format == "igc") logs = ReadIgc(input, altitude, report);
+    else if (format == ".gpx" || format == "gpx") logs = ReadGpx(input, report);
+    else if (format == ".kml" || format == "kml") logs = ReadKml(input, report);
+    else if (format == ".csv" || format == "csv") logs = ReadCsv(input, altitude, report);
     else throw UsageError(input + ": a flight log ends in .igc, .gpx, .kml or .csv (or give --format)");
+    // A log of one flight is one track; state vectors hold many flights of each aircraft.
+    const bool state_vectors = (format == ".csv" || format == "csv") && !logs.empty() && !logs.front().id.empty();
+    const std::string gaps = arguments.value("--gaps").value_or(state_vectors ? "split" : "bridge");
+    if (gaps != "split" && gaps != "end" && gaps != "bridge")
+        throw UsageError("--gaps takes split, end or bridge, not \"" + gaps + "\"");
 
     if (wanted) {
         const std::string id = LowerCase(*wanted);
         std::erase_if(logs, [&](const FlightLog &log) { return log.id != id; });
         if (logs.empty()) throw InputError(input + ": no aircraft with icao24 " + id);
     }
-    const double first_fix = [&] {
-        double first = INFINITY;
-        for (const FlightLog &log : logs)
-            if (!log.fixes.empty()) first = std::min(first, log.fixes.front().time);
-        return first;
-    }();
+    for (FlightLog &log : logs) {
+        FillElevations(log, elevation, model, report);
+        log.fixes = WithoutGlitches(log.fixes, report);
+    }
+    double first_fix = INFINITY, last_fix = -INFINITY;
+    for (const FlightLog &log : logs)
+        if (!log.fixes.empty()) {
+            first_fix = std::min(first_fix, log.fixes.front().time);
+            last_fix = std::max(last_fix, log.fixes.back().time);
+        }
     if (std::isinf(first_fix)) throw InputError(input + ": holds no fix with a position, altitude and time");
-    const double start = arguments.value("--start") ? ParseBound("--start", *arguments.value("--start"), first_fix) : -INFINITY;
-    const double end = arguments.value("--end") ? ParseBound("--end", *arguments.value("--end"), first_fix) : INFINITY;
+    const double start = arguments.value("--start") ? ParseBound("--start", *arguments.value("--start"), first_fix, last_fix) : -INFINITY;
+    const double end = arguments.value("--end") ? ParseBound("--end", *arguments.value("--end"), first_fix, last_fix) : INFINITY;
     if (start >= end) throw UsageError("--start must come before --end");
 
     // Every track is built before the first is written, so that a fault writes nothing.
@@ -131,26 +210,30 @@ int Run(const Words &words) {
         std::vector<Fix> fixes;
     };
     std::vector<Piece> pieces;
-    size_t too_short = 0, dropped = 0;
     for (FlightLog &log : logs) {
         std::erase_if(log.fixes, [&](const Fix &f) { return f.time < start || f.time > end; });
+        if (gaps == "bridge") ReportBridgedGaps(log.fixes, max_gap, report);
         std::vector<std::vector<Fix>> split = gaps == "bridge" ? std::vector<std::vector<Fix>>{log.fixes}
                                                                  : SplitAtGaps(log.fixes, max_gap);
         if (gaps == "end")
             while (split.size() > 1) {
-                dropped += split.back().size();
+                for (const Fix &fix : split.back())
+                    report.note("fixes after the first gap left out (--gaps end)",
+                                "line " + std::to_string(fix.line) + ": a fix after the first gap left out");
                 split.pop_back();
             }
         for (std::vector<Fix> &fixes : split) {
             if (fixes.size() < 2) {
-                too_short += fixes.size();
+                const std::string alone = gaps == "bridge" ? "standing alone" : "standing alone between gaps";
+                for (const Fix &fix : fixes)
+                    report.note("fixes " + alone + " left out", "line " + std::to_string(fix.line) + ": a fix " + alone + " left out");
                 continue;
             }
+            RefuseOversized(input, log.id, fixes, model.rate);
             pieces.push_back({log.id, std::move(fixes)});
         }
     }
-    if (dropped > 0) std::fprintf(stderr, "%s: %zu fixes after the first gap left out (--gaps end)\n", input.c_str(), dropped);
-    if (too_short > 0) std::fprintf(stderr, "%s: %zu fixes standing alone between gaps left out\n", input.c_str(), too_short);
+    report.summarise();
     if (pieces.empty()) throw InputError(input + ": no stretch of two or more fixes to make a track of");
 
     FileHeader header{};
@@ -161,21 +244,24 @@ int Run(const Words &words) {
     header.recorded_fps = static_cast<float>(model.rate);
     std::memcpy(header.aircraft_path, aircraft.c_str(), aircraft.size());
 
-    std::vector<std::pair<std::string, std::vector<FrameRecord>>> tracks;
+    std::vector<Output> tracks;
+    TrackNames names(output, arguments.has("--force"));
     for (size_t i = 0; i < pieces.size(); ++i) {
         const Fix &first = pieces[i].fixes.front();
         const xpsim::LocalFrame frame(origin ? origin->latitude : first.latitude,
                                       origin ? origin->longitude : first.longitude,
                                       origin ? origin->elevation : first.elevation);
-        size_t piece = 0;
-        for (size_t j = i; j > 0 && pieces[j - 1].id == pieces[i].id; --j) ++piece;
-        tracks.emplace_back(OutputName(output, pieces[i].id, piece, pieces.size() > 1),
-                            Reconstruct(pieces[i].fixes, model, frame));
+        size_t stretch = 0;
+        for (size_t j = i; j > 0 && pieces[j - 1].id == pieces[i].id; --j) ++stretch;
+        tracks.push_back({pieces.size() > 1 ? names.next(pieces[i].id, stretch) : output,
+                          Reconstruct(pieces[i].fixes, model, frame), first.time});
     }
-    for (const auto &[path, records] : tracks) {
-        if (!WriteTrackData(path.c_str(), header, records.data(), records.size()))
-            throw InputError(path + ": could not be written whole; nothing was written there");
-        std::printf("%s: %zu records, %.1f s\n", path.c_str(), records.size(), records.back().elapsed_time);
+    WriteAll(tracks, header);
+    for (const Output &track : tracks) {
+        std::printf("%s: %zu records, %.1f s", track.path.c_str(), track.records.size(), track.records.back().elapsed_time);
+        // The track keeps no date: say the log's, for vld export --start.
+        if (track.start >= 86400.0) std::printf(", from %s", IsoTime(track.start).c_str());
+        std::printf("\n");
     }
     return kGood;
 }
@@ -187,21 +273,40 @@ const Command kImportCommand = {
     "usage: vld import FILE.igc|.gpx|.kml|.csv -o OUT.vld [--aircraft PATH] [--rate N]\n"
     "                  [--start TIME] [--end TIME] [--icao24 HEX] [--altitude gnss|pressure]\n"
     "                  [--gaps split|end|bridge] [--max-gap SECONDS] [--origin LAT,LON[,ELEV]]\n"
-    "                  [--field-elevation METRES] [model options]\n"
+    "                  [--field-elevation METRES] [--elevation METRES] [--force] [--verbose]\n"
+    "                  [model options]\n"
     "\n"
-    "Reads IGC B records, GPX track points, KML gx:Track elements (or a LineString timed by a\n"
-    "TimeSpan), or CSV with a header naming its columns (time, lat, lon and alt or\n"
-    "altitude_ft; also the tool's own export and the state-vector layout of public ADS-B\n"
-    "archives: time,icao24,lat,lon,...,onground,...,baroaltitude,geoaltitude,...). A CSV file\n"
-    "of many aircraft gives one track per icao24, or the one --icao24 names.\n"
+    "Reads IGC B records, GPX track points, KML gx:Track elements (several in one Placemark,\n"
+    "as a MultiGeometry or gx:MultiTrack holds them, are one flight), a LineString timed by a\n"
+    "TimeSpan, or Placemarks of a Point with a TimeStamp each, or CSV with a header naming its\n"
+    "columns (time as seconds, ISO 8601 or HH:MM:SS, lat, lon and alt or altitude_ft; also the\n"
+    "tool's own export and the state-vector layout of public ADS-B archives:\n"
+    "time,icao24,lat,lon,...,onground,...,baroaltitude,geoaltitude,...). A CSV file of many\n"
+    "aircraft gives one track per icao24, or the one --icao24 names; a GPX file one per trk.\n"
     "\n"
     "The log is resampled at --rate records a second (default 10) and written as version 3\n"
     "tracks flown by --aircraft (a model path relative to the simulator's folder; default\n"
     "the demo's trainer). --altitude picks the satellite (default) or pressure altitude.\n"
-    "--start and --end keep the fixes between two times (ISO 8601, HH:MM[:SS] UTC on the\n"
-    "log's day, or the log's own seconds). A gap longer than --max-gap seconds (default 10)\n"
-    "splits the track into several (split, default), ends it (end) or is flown across in a\n"
-    "straight line (bridge). Several tracks are named OUT_ID.vld, OUT_ID_2.vld, OUT_1.vld...\n"
+    "Track points without an elevation fly at --elevation, or else stand on the ground at\n"
+    "--field-elevation (default 0), with a warning. --start and --end keep the fixes between\n"
+    "two times: an ISO 8601 time, +SECONDS after the first fix, or HH:MM[:SS] UTC (the first\n"
+    "such time within the log, else the nearest to it).\n"
+    "\n"
+    "What the tool leaves out, it counts on standard error; --verbose tells each case:\n"
+    "- a partial last line (a log cut as the logger lost power) is ignored;\n"
+    "- a fix repeating the time of the one before, and an IGC fix without a 3-D fix (V);\n"
+    "- a glitch: a fix that takes more than 600 m/s to reach, or that lies more than 50 m\n"
+    "  off the straight line between its neighbours beyond what 5 g of acceleration could\n"
+    "  bend the path in the time between them.\n"
+    "A log is one flight: a gap longer than --max-gap seconds (default 10) is flown across\n"
+    "in a straight line (bridge, the default), or splits the track into several (split, the\n"
+    "default for state vectors, whose aircraft fly several flights a day), or ends it (end).\n"
+    "A track spans at most 48 hours and 10 million records. Several tracks are named\n"
+    "OUT_ID.vld, OUT_ID_2.vld, ..., or OUT_1.vld, OUT_2.vld, ... without ids, keeping only\n"
+    "the letters, digits and '-' of an id; a name a file already has takes the next free\n"
+    "suffix (_2, _3, ...) unless --force replaces it. A failure writes no track.\n"
+    "A track keeps no date: each written track says when its log starts, for vld export\n"
+    "--start to give the exported times their date again.\n"
     "The local positions of the records are in the frame around --origin (default: the\n"
     "first fix); playback uses the world positions.\n"
     "\n"

@@ -9,6 +9,7 @@
 #include "geo.h"
 #include "set_input.h"
 #include "track_input.h"
+#include "utf8_path.h"
 
 namespace vld {
 
@@ -16,7 +17,7 @@ namespace {
 
 bool Exists(const std::string &path) {
     std::error_code error;
-    return std::filesystem::exists(path, error);
+    return std::filesystem::exists(Utf8Path(path), error);
 }
 
 struct Range {

@@ -1,10 +1,10 @@
 // vld: look into, convert, export, plot, import and cut track and set files outside the
 // simulator.
 #include <cstdio>
-#include <cstring>
 #include <exception>
 
 #include "cli.h"
+#include "command_line.h"
 #include "commands.h"
 
 namespace {
@@ -23,17 +23,18 @@ void PrintUsage(FILE *out) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (argc < 2) {
+    const Words arguments = Utf8Arguments(argc, argv);
+    if (arguments.size() < 2) {
         PrintUsage(stderr);
         return kUsage;
     }
-    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
+    if (arguments[1] == "--help" || arguments[1] == "help") {
         PrintUsage(stdout);
         return kGood;
     }
     for (const Command *command : kCommands) {
-        if (std::strcmp(argv[1], command->name) != 0) continue;
-        const Words words(argv + 2, argv + argc);
+        if (arguments[1] != command->name) continue;
+        const Words words(arguments.begin() + 2, arguments.end());
         for (const std::string &word : words) {
             if (word == "--help") {
                 std::fputs(command->help, stdout);
@@ -54,7 +55,7 @@ int main(int argc, char **argv) {
             return kDamaged;
         }
     }
-    std::fprintf(stderr, "vld: unknown command \"%s\"\n\n", argv[1]);
+    std::fprintf(stderr, "vld: unknown command \"%s\"\n\n", arguments[1].c_str());
     PrintUsage(stderr);
     return kUsage;
 }

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "cli.h"
+#include "platform/files.h"
+#include "utf8_path.h"
 
 namespace vld {
 
@@ -13,14 +15,14 @@ OutputFile::OutputFile(const std::string &path) : path_(path == "-" ? "" : path)
         return;
     }
     temporary_ = path_ + ".tmp";
-    file_ = std::fopen(temporary_.c_str(), "wb");
+    file_ = OpenFile(temporary_.c_str(), "wb");
     if (file_ == nullptr) throw InputError(path_ + ": cannot be written (no such folder, or no permission)");
 }
 
 OutputFile::~OutputFile() {
     if (file_ == nullptr || file_ == stdout) return;
     std::fclose(file_);
-    std::remove(temporary_.c_str());
+    RemoveFile(temporary_.c_str());
 }
 
 void OutputFile::write(const std::string &text) {
@@ -42,16 +44,16 @@ void OutputFile::commit() {
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
     std::error_code error;
-    if (!failed_ && closed) std::filesystem::rename(temporary_, path_, error);
+    if (!failed_ && closed) std::filesystem::rename(Utf8Path(temporary_), Utf8Path(path_), error);
     if (failed_ || !closed || error) {
-        std::remove(temporary_.c_str());
+        RemoveFile(temporary_.c_str());
         throw InputError(path_ + ": could not be written whole (disk full?); nothing was written");
     }
 }
 
 void RefuseOverwritingInput(const std::string &output, const std::string &input) {
     std::error_code error;
-    if (!output.empty() && std::filesystem::equivalent(output, input, error))
+    if (!output.empty() && std::filesystem::equivalent(Utf8Path(output), Utf8Path(input), error))
         throw UsageError("the output " + output + " is the input itself; name another file");
 }
 

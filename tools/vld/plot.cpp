@@ -11,6 +11,7 @@
 #include "geo.h"
 #include "set_input.h"
 #include "track_input.h"
+#include "utf8_path.h"
 
 namespace vld {
 
@@ -70,7 +71,7 @@ PlotTrack LoadTrack(const std::string &path, const std::string &label, const std
     const Track track = ReadSoundTrack(path);
     PlotTrack plot;
     plot.label = label;
-    plot.name = std::filesystem::path(path).filename().string();
+    plot.name = Utf8Text(Utf8Path(path).filename());
     if (track.version() >= 3 || origin) plot.world = WorldPositions(track, origin);
     const auto &records = track.records();
     for (size_t k = 0; k < records.size(); ++k) {
@@ -282,7 +283,7 @@ int Run(const Words &words) {
     const Arguments arguments(words, {"-o", "--origin", "--axes"}, {});
     if (arguments.positional().empty()) throw UsageError("name at least one track or set file");
     const std::string output = arguments.required("-o");
-    const std::string extension = std::filesystem::path(output).extension().string();
+    const std::string extension = Utf8Path(output).extension().string();
     if (extension != ".png" && extension != ".svg") throw UsageError("-o names a .png or .svg file");
     const std::string axes = arguments.value("--axes").value_or("degrees");
     if (axes != "degrees" && axes != "metres") throw UsageError("--axes takes degrees or metres");
@@ -295,7 +296,7 @@ int Run(const Words &words) {
 
     std::string title;
     for (const std::string &path : arguments.positional())
-        title += (title.empty() ? "" : ", ") + std::filesystem::path(path).filename().string();
+        title += (title.empty() ? "" : ", ") + Utf8Text(Utf8Path(path).filename());
     canvas->text(kWidth / 2.0, 30, title, kInk, Anchor::kMiddle, 2);
     DrawLegend(*canvas, 100, 60, tracks);
     const double top = 90 + legend_height;

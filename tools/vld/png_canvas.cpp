@@ -8,6 +8,8 @@
 #include "cli.h"
 #include "png_file.h"
 #include "render/glyphs.h"
+#include "platform/files.h"
+#include "utf8_path.h"
 
 namespace vld {
 
@@ -60,9 +62,9 @@ public:
         const std::string temporary = path + ".tmp";
         std::error_code error;
         const bool written = WritePngFile(temporary, width_, height_, rgb);
-        if (written) std::filesystem::rename(temporary, path, error);
+        if (written) std::filesystem::rename(Utf8Path(temporary), Utf8Path(path), error);
         if (!written || error) {
-            std::remove(temporary.c_str());
+            RemoveFile(temporary.c_str());
             throw InputError(path + ": the picture could not be written");
         }
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/files.h"
 #include "png_file.h"
 
 namespace vld {
@@ -46,7 +47,7 @@ bool WritePngFile(const std::string &path, int width, int height, const std::vec
     Chunk(file, "IHDR", header);
     Chunk(file, "IDAT", compressed);
     Chunk(file, "IEND", {});
-    FILE *out = std::fopen(path.c_str(), "wb");
+    FILE *out = OpenFile(path.c_str(), "wb");
     if (out == nullptr) return false;
     const bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
     return std::fclose(out) == 0 && written;

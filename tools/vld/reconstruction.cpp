@@ -57,13 +57,19 @@ Motion MotionBetween(const Fix &a, const Fix &b) {
 
 }  // namespace
 
+double RecordCount(double first, double last, double rate) {
+    // A last fix a hair before a whole record, as times read back from single precision
+    // lie, still gets its record.
+    return std::floor((last - first) * rate + 1e-3) + 1;
+}
+
 std::vector<FrameRecord> Reconstruct(const std::vector<Fix> &fixes, const ModelParameters &model,
                                      const xpsim::LocalFrame &frame) {
     const Path path(fixes);
     const double first = fixes.front().time, last = fixes.back().time;
-    // A last fix a hair before a whole record, as times read back from single precision
-    // lie, still gets its record.
-    const size_t count = static_cast<size_t>(std::floor((last - first) * model.rate + 1e-3)) + 1;
+    const double wanted = RecordCount(first, last, model.rate);
+    if (!(wanted <= static_cast<double>(kMostTrackRecords))) throw InputError("a track of more than 10 million records");
+    const size_t count = static_cast<size_t>(wanted);
     const double half = model.smoothing / 2.0;
 
     std::vector<Fix> samples(count);

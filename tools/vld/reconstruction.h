@@ -38,8 +38,16 @@ struct ModelParameters {
     std::optional<double> field_elevation;  // metres; else found from the path
 };
 
+// The most a track holds: two days, ten million records.
+inline constexpr double kLongestTrackSeconds = 48 * 3600.0;
+inline constexpr size_t kMostTrackRecords = 10'000'000;
+
+// Records of a track from first to last at the rate.
+double RecordCount(double first, double last, double rate);
+
 // Records at times first + k / rate; elapsed times count from the first fix; local
-// positions are in the frame around frame_origin. At least two fixes.
+// positions are in the frame around frame_origin. At least two fixes, and at most
+// kMostTrackRecords records.
 std::vector<FrameRecord> Reconstruct(const std::vector<Fix> &fixes, const ModelParameters &model,
                                      const xpsim::LocalFrame &frame);
 

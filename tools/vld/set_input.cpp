@@ -9,6 +9,7 @@
 #include "cli.h"
 #include "tracks/file_names.h"
 #include "tracks/track_loader.h"
+#include "utf8_path.h"
 
 namespace vld {
 
@@ -45,7 +46,7 @@ std::string FindDamage(const SetFile &set) {
 }  // namespace
 
 bool IsSetPath(const std::string &path) {
-    return LowerCase(std::filesystem::path(path).extension().string()) == ".vls";
+    return LowerCase(Utf8Path(path).extension().string()) == ".vls";
 }
 
 SetFile ReadSet(const std::string &path) {
@@ -77,7 +78,7 @@ std::string NameRefusal(const char *name) {
 std::string TrackPath(const std::string &set_path, const SetEntry &entry) {
     if (!NameRefusal(entry.track_name).empty()) return "";
     // The plug-in puts the name after its folder as it stands.
-    return (std::filesystem::path(set_path).parent_path() / TrackName(entry)).string();
+    return Utf8Text(Utf8Path(set_path).parent_path() / Utf8Path(TrackName(entry)));
 }
 
 }  // namespace vld
