@@ -14,20 +14,41 @@ constexpr double kFastestMetresPerSecond = 2000.0;
 // Samples are at least a frame apart; a zero step in time still takes the step in space.
 constexpr double kShortestSeconds = 1e-3;
 
-}  // namespace
+// From one world position to another in metres: north, east before its shrinking with the
+// latitude, and up; near enough for the questions here at any distance that matters to them.
+struct Offsets {
+    double north, east_at_equator, up;
+};
 
-double WorldDistance(const FrameRecord &a, const FrameRecord &b) {
-    const double mean_latitude = (a.latitude + b.latitude) / 2.0 * std::numbers::pi / 180.0;
-    const double north = (b.latitude - a.latitude) * kMetresPerDegree;
-    const double east_degrees = std::remainder(b.longitude - a.longitude, 360.0);
-    const double east = east_degrees * kMetresPerDegree * std::cos(mean_latitude);
-    const double up = (b.altitude - a.altitude) / kFeetPerMetre;
-    return std::sqrt(north * north + east * east + up * up);
+Offsets OffsetsBetween(const FrameRecord &a, const FrameRecord &b) {
+    double east_degrees = b.longitude - a.longitude;
+    if (east_degrees > 180.0) east_degrees -= 360.0;
+    if (east_degrees < -180.0) east_degrees += 360.0;
+    return {(b.latitude - a.latitude) * kMetresPerDegree, east_degrees * kMetresPerDegree,
+            (b.altitude - a.altitude) / kFeetPerMetre};
 }
 
-bool HasMoved(const FrameRecord &from, const FrameRecord &to) { return WorldDistance(from, to) > kStandingMetres; }
+double SquaredDistance(const Offsets &o, double east_scale) {
+    const double east = o.east_at_equator * east_scale;
+    return o.north * o.north + east * east + o.up * o.up;
+}
+
+double EastScale(const FrameRecord &a, const FrameRecord &b) {
+    return std::cos((a.latitude + b.latitude) / 2.0 * std::numbers::pi / 180.0);
+}
+
+}  // namespace
+
+bool HasMoved(const FrameRecord &from, const FrameRecord &to) {
+    return SquaredDistance(OffsetsBetween(from, to), EastScale(from, to)) > kStandingMetres * kStandingMetres;
+}
 
 bool IsImpossibleStep(const FrameRecord &from, const FrameRecord &to) {
     const double seconds = std::max(static_cast<double>(to.elapsed_time) - from.elapsed_time, kShortestSeconds);
-    return WorldDistance(from, to) > kFastestMetresPerSecond * seconds;
+    const double reach = kFastestMetresPerSecond * seconds;
+    const Offsets offsets = OffsetsBetween(from, to);
+    // Without the latitude's shrinking the distance is an upper bound, enough for every
+    // ordinary step; only a long one is measured exactly.
+    if (SquaredDistance(offsets, 1.0) <= reach * reach) return false;
+    return SquaredDistance(offsets, EastScale(from, to)) > reach * reach;
 }

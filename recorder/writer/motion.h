@@ -4,9 +4,6 @@
 #pragma once
 #include "tracks/track_format.h"
 
-// The distance between the records' world positions, in metres; near enough for the questions
-// below at any distance that matters to them.
-double WorldDistance(const FrameRecord &a, const FrameRecord &b);
 // True when the aircraft stands more than a few decimetres away from where it was.
 bool HasMoved(const FrameRecord &from, const FrameRecord &to);
 // True when getting from one record to the next needs more speed than any aircraft has.
