@@ -5,6 +5,13 @@
 #include <cstdio>
 #include <string>
 
+// MinGW names the checks of its own printf; every other compiler's printf is the standard one.
+#ifdef __MINGW_PRINTF_FORMAT
+#define VLD_PRINTF_FORMAT __MINGW_PRINTF_FORMAT
+#else
+#define VLD_PRINTF_FORMAT printf
+#endif
+
 namespace vld {
 
 class OutputFile {
@@ -15,7 +22,7 @@ public:
     OutputFile &operator=(const OutputFile &) = delete;
 
     void write(const std::string &text);
-    void print(const char *format, ...) __attribute__((format(gnu_printf, 2, 3)));
+    void print(const char *format, ...) __attribute__((format(VLD_PRINTF_FORMAT, 2, 3)));
     // Closes and moves the file into place; InputError when any of it failed.
     void commit();
 
