@@ -270,6 +270,22 @@ TEST_F(TrafficRecording, ASimulatorWithoutTargetsRecordsTheUserAloneAndTheLogSay
 // A set playing one track in slot 1.
 class OneTrackTraffic : public RecorderScenario {
 protected:
+    // Records 0.04 s apart flying along x at 200 m, east or west as x goes.
+    template <typename X>
+    static std::vector<FrameRecord> AlongX(int count, X x_of) {
+        std::vector<FrameRecord> records;
+        for (int k = 0; k < count; ++k) {
+            FrameRecord r{};
+            double elevation;
+            XPLMLocalToWorld(x_of(k), 200.0, 0.0, &r.latitude, &r.longitude, &elevation);
+            r.altitude = elevation * kFeetPerMetre;
+            const bool west = k + 1 < count ? x_of(k + 1) < x_of(k) : x_of(k) < x_of(k - 1);
+            r.heading = west ? 270.0f : 90.0f;
+            r.elapsed_time = 0.04f * k;
+            records.push_back(r);
+        }
+        return records;
+    }
     void WriteOneTrackSet(const std::string &name, const std::vector<FrameRecord> &records, bool loop) const {
         WriteTrackFile(root_.pluginFolder() / name, 3, records);
         SetEntry entries[kSetEntryCount] = {};
@@ -286,18 +302,7 @@ protected:
 class TrafficInAndOutOfSight : public OneTrackTraffic {
 protected:
     static std::vector<FrameRecord> ThereAndBack() {
-        std::vector<FrameRecord> records;
-        for (int k = 0; k < 400; ++k) {
-            const double x = k < 200 ? -1500.0 + 15.0 * k : 1500.0 - 15.0 * (k - 200);
-            FrameRecord r{};
-            double elevation;
-            XPLMLocalToWorld(x, 200.0, 0.0, &r.latitude, &r.longitude, &elevation);
-            r.altitude = elevation * kFeetPerMetre;
-            r.heading = k < 200 ? 90.0f : 270.0f;
-            r.elapsed_time = 0.04f * k;
-            records.push_back(r);
-        }
-        return records;
+        return AlongX(400, [](int k) { return k < 200 ? -1500.0 + 15.0 * k : 1500.0 - 15.0 * (k - 200); });
     }
 };
 
@@ -329,17 +334,7 @@ TEST_F(TrafficInAndOutOfSight, EachStretchInSightIsATrackOfItsOwn) {
 class TrafficThatDoesNotFly : public OneTrackTraffic {
 protected:
     static std::vector<FrameRecord> RunEast() {
-        std::vector<FrameRecord> records;
-        for (int k = 0; k < 150; ++k) {
-            FrameRecord r{};
-            double elevation;
-            XPLMLocalToWorld(-375.0 + 5.0 * k, 200.0, 0.0, &r.latitude, &r.longitude, &elevation);
-            r.altitude = elevation * kFeetPerMetre;
-            r.heading = 90.0f;
-            r.elapsed_time = 0.04f * k;
-            records.push_back(r);
-        }
-        return records;
+        return AlongX(150, [](int k) { return -375.0 + 5.0 * k; });
     }
 };
 
