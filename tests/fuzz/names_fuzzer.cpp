@@ -31,11 +31,12 @@ void TypeIntoNameField(const uint8_t *data, size_t size) {
 
 // A dialog opened, the name typed, then the buttons pressed in turn; the clock's next frame
 // carries out a close that a button asked for, and whatever stays open is closed.
-void UseDialog(void (*open)(), const uint8_t *data, size_t size, std::initializer_list<XPWidgetID FileDialogWidgets::*> buttons) {
+using Button = XPWidgetID FileDialogWidgets::*;
+void UseDialog(void (*open)(), const uint8_t *data, size_t size, std::initializer_list<Button> buttons) {
     open();
     if (file_dialog_window == nullptr) return;
     TypeIntoNameField(data, size);
-    for (XPWidgetID FileDialogWidgets::*button : buttons) {
+    for (Button button : buttons) {
         if (file_dialog_window == nullptr) break;
         fuzz::Press(file_dialog_widgets.*button);
         test_support::RunFrame();

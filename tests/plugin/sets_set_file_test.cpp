@@ -252,8 +252,11 @@ TEST_F(SetFileTest, ASetWhoseTracksAreAllMissingSaysSoOnceAndNamesThem) {
         for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++n;
         return n;
     };
-    const std::string missing_box = Notification("Volantra Plugin Error", "Unable to Load Data File", "Check that Volantra directory exists");
-    const std::string once_box = Notification("Volantra Plugin Error", "No Track of the Set Found", "Check Log file for details");
+    const std::string missing_box =
+        Notification("Volantra Plugin Error", "Unable to Load Data File", "Check that Volantra directory exists");
+    const std::string once_box =
+        Notification("Volantra Plugin Error", "No Track of the Set Found", "Check Log file for details");
+    const std::string not_found = "Data File of the Set Not Found :: ";
     writeTrack("here.vld", 3, 10);
     const struct {
         const char *what;
@@ -262,8 +265,7 @@ TEST_F(SetFileTest, ASetWhoseTracksAreAllMissingSaysSoOnceAndNamesThem) {
         std::vector<std::string> named;  // each in a line of its own
     } cases[] = {
         {"three tracks, none there", {"gone1.vld", "gone2.vld", "gone3.vld"}, 1, 0,
-         {"Data File of the Set Not Found :: " + inFolder("gone1.vld"), "Data File of the Set Not Found :: " + inFolder("gone2.vld"),
-          "Data File of the Set Not Found :: " + inFolder("gone3.vld")}},
+         {not_found + inFolder("gone1.vld"), not_found + inFolder("gone2.vld"), not_found + inFolder("gone3.vld")}},
         {"a set of one missing track", {"gone1.vld"}, 0, 1, {"Unable to Load Data File :: " + inFolder("gone1.vld")}},
         {"one of two missing", {"here.vld", "gone2.vld"}, 0, 1, {"Unable to Load Data File :: " + inFolder("gone2.vld")}},
     };
