@@ -411,6 +411,28 @@ TEST_F(TrafficOnAFullDisk, EveryTrackEndsAtAWholeRecordAndTheSetPlaysThem) {
     EXPECT_EQ(in_set, names_);
 }
 
+// The user's aircraft moved a kilometre starts a new, short track of its own, so that the
+// traffic tracks are the longest and the first the full disk refuses.
+TEST_F(TrafficOnAFullDisk, ATrafficTrackTheDiskRefusesIsCutBackToo) {
+    StartRecording(5.0);
+    sim().setUserPosition(sim().dataref("sim/flightmodel/position/latitude") + 0.01,
+                          sim().dataref("sim/flightmodel/position/longitude"), 10.0, 0.0);
+    sim().runSeconds(0.5);
+    ASSERT_EQ(Recordings(".vld").size(), 5u) << "the user's second track";
+    const uintmax_t traffic = FileSize(TargetTrack(1));
+    {
+        file_test_support::FileSizeLimit full(traffic + kRecordSize + 50);
+        sim().runSeconds(1.0);
+    }
+    EXPECT_EQ(RecorderMenu().at(0), "Start Recording");
+    ExpectOnlyWholeRecords();
+    EXPECT_NE(SimulatorLog().find("Recording stopped: cannot write " + TargetTrack(1) + " (File too large); it ends at "
+                                  "its last whole record (" +
+                                  std::to_string((traffic - kHeaderSize) / kRecordSize + 1) + " records)\n"),
+              std::string::npos)
+        << SimulatorLog();
+}
+
 TEST_F(TrafficOnAFullDisk, ASetThatDoesNotFitIsReportedAndTheTracksStay) {
     StartRecording(1.0);
     {
