@@ -1,7 +1,8 @@
 // Names from outside: the first 256 bytes as a set entry's track name (not necessarily
 // terminated), and the whole input typed into each file dialog, key by key, as a user types
-// it, then its buttons pressed: a track loaded and a segment saved under the name, a set saved,
-// loaded and deleted under it.
+// it: each dialog opened by its button of the control panel, with the slot chosen in its popup,
+// then its own buttons pressed: a track loaded and a segment saved under the name, a set
+// saved, loaded and deleted under it.
 #include <XPLMDisplay.h>
 #include <XPWidgets.h>
 
@@ -13,8 +14,10 @@
 #include "host/display.h"
 #include "sets/set_file.h"
 #include "tracks/track_loader.h"
+#include "ui/control_panel.h"
 #include "ui/file_dialog.h"
 #include "ui/file_dialog_parts.h"
+#include "widgets/popup_button.h"
 
 namespace {
 
@@ -29,11 +32,19 @@ void TypeIntoNameField(const uint8_t *data, size_t size) {
     }
 }
 
-// A dialog opened, the name typed, then the buttons pressed in turn; the clock's next frame
-// carries out a close that a button asked for, and whatever stays open is closed.
+// The slot chosen in the control panel's popup, as a user picks it.
+void ChooseSlot(int32_t slot) {
+    XPWidgetID popup = control_panel[kSlotSelector];
+    XPSetWidgetProperty(popup, PopupSelection, slot);
+    XPSendMessageToWidget(popup, PopupItemChosen, xpMode_UpChain, reinterpret_cast<intptr_t>(popup), slot);
+}
+
+// A dialog opened by its button, the name typed, then the dialog's buttons pressed in turn;
+// the clock's next frame carries out a close that a button asked for, and whatever stays open
+// is closed.
 using Button = XPWidgetID FileDialogWidgets::*;
-void UseDialog(void (*open)(), const uint8_t *data, size_t size, std::initializer_list<Button> buttons) {
-    open();
+void UseDialog(ControlPanelWidget opener, const uint8_t *data, size_t size, std::initializer_list<Button> buttons) {
+    fuzz::Press(control_panel[opener]);
     if (file_dialog_window == nullptr) return;
     TypeIntoNameField(data, size);
     for (Button button : buttons) {
@@ -64,13 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
     using W = FileDialogWidgets;
     // The load goes to slot 3; the segment is cut from the seed in slot 2.
-    selected_slot = 3;
-    UseDialog(OpenLoadFileDialog, data, size, {&W::ok_button});
-    selected_slot = 2;
-    UseDialog(OpenSaveSegmentDialog, data, size, {&W::ok_button});
-    UseDialog(OpenSaveSetDialog, data, size, {&W::ok_button});
-    UseDialog(OpenLoadSetDialog, data, size, {&W::ok_button});
-    UseDialog(OpenLoadSetDialog, data, size, {&W::delete_button, &W::cancel_button});
+    ChooseSlot(3);
+    UseDialog(kLoadFileButton, data, size, {&W::ok_button});
+    ChooseSlot(2);
+    UseDialog(kSaveSegmentButton, data, size, {&W::ok_button});
+    UseDialog(kSaveSetButton, data, size, {&W::ok_button});
+    UseDialog(kLoadSetButton, data, size, {&W::ok_button});
+    UseDialog(kLoadSetButton, data, size, {&W::delete_button, &W::cancel_button});
     sandbox.CheckContainment();
     return 0;
 }
