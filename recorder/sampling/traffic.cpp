@@ -24,13 +24,28 @@ enum : int { kBeacon = 1, kLanding = 2, kNavigation = 4, kStrobe = 8, kTaxi = 16
 XPLMDataRef count_ref, lights_ref, mode_s_ref, flight_id_ref, icao_type_ref, user_x, user_z;
 XPLMDataRef float_refs[kFloatArrays];
 
-// Read once per sampling pass.
+// Read once per sampling pass, but for the identity texts: those are read again only when the
+// targets change (their number or an address), as they stay with a target.
 struct Arrays {
     float floats[kFloatArrays][kTcasTargets];
     int lights[kTcasTargets], mode_s[kTcasTargets];
     char flight_id[kTcasTargets * kTcasTextSize], icao_type[kTcasTargets * kTcasTextSize];
+    int texts_targets = 0;  // the targets the texts were read for, 0 when none are
+    int texts_mode_s[kTcasTargets];
 };
 Arrays arrays;
+
+void ReadTextsWhenTargetsChanged(int targets) {
+    if (targets == arrays.texts_targets &&
+        std::memcmp(arrays.mode_s, arrays.texts_mode_s, sizeof(int) * static_cast<size_t>(targets)) == 0)
+        return;
+    std::memset(arrays.flight_id, 0, sizeof arrays.flight_id);
+    std::memset(arrays.icao_type, 0, sizeof arrays.icao_type);
+    XPLMGetDatab(flight_id_ref, arrays.flight_id, 0, targets * kTcasTextSize);
+    XPLMGetDatab(icao_type_ref, arrays.icao_type, 0, targets * kTcasTextSize);
+    std::memcpy(arrays.texts_mode_s, arrays.mode_s, sizeof(int) * static_cast<size_t>(targets));
+    arrays.texts_targets = targets;
+}
 
 void CopyText(char (&out)[kTcasTextSize + 1], const char *all, int target) {
     std::memcpy(out, all + target * kTcasTextSize, kTcasTextSize);
@@ -66,6 +81,7 @@ FrameRecord RecordOf(int t, float elapsed_time) {
 }  // namespace
 
 void BindTraffic() {
+    arrays.texts_targets = 0;
     const std::string position = "sim/cockpit2/tcas/targets/position/";
     count_ref = FindDataRefLogged("sim/cockpit2/tcas/indicators/tcas_num_acf");
     for (int i = 0; i < kFloatArrays; ++i) float_refs[i] = FindDataRefLogged((position + kFloatNames[i]).c_str());
@@ -86,10 +102,7 @@ void SampleTraffic(float elapsed_time, float radius_nm, std::vector<TrafficSampl
     for (int i = 0; i < kFloatArrays; ++i) XPLMGetDatavf(float_refs[i], arrays.floats[i], 0, targets);
     XPLMGetDatavi(lights_ref, arrays.lights, 0, targets);
     XPLMGetDatavi(mode_s_ref, arrays.mode_s, 0, targets);
-    std::memset(arrays.flight_id, 0, sizeof arrays.flight_id);
-    std::memset(arrays.icao_type, 0, sizeof arrays.icao_type);
-    XPLMGetDatab(flight_id_ref, arrays.flight_id, 0, targets * kTcasTextSize);
-    XPLMGetDatab(icao_type_ref, arrays.icao_type, 0, targets * kTcasTextSize);
+    ReadTextsWhenTargetsChanged(targets);
 
     const double radius = radius_nm * kMetresPerNauticalMile;
     const double ux = XPLMGetDatad(user_x), uz = XPLMGetDatad(user_z);

@@ -3,6 +3,7 @@
 #include <XPLMDataAccess.h>
 #include <XPLMProcessing.h>
 
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "sampling/aircraft_map.h"
 #include "sampling/own_aircraft.h"
 #include "sampling/traffic.h"
+#include "writer/motion.h"
 #include "writer/recorded_set.h"
 #include "writer/recording_names.h"
 #include "writer/track_writer.h"
@@ -24,9 +26,13 @@ bool record_traffic = false;
 
 namespace {
 
-// A target's track lasts for as long as the target is seen.
+// A target's track lasts for as long as the target is seen and moves as aircraft do. Until
+// the target first moves (and again after a jump) nothing of it is written: its latest record
+// is held back, to start the track where it stood.
 struct TrafficTrack {
     TrackWriter writer;
+    FrameRecord first{};  // where it stood when the track began
+    FrameRecord last{};   // the latest record, written or held back
     bool seen = false;
 };
 
@@ -39,7 +45,9 @@ struct Session {
     double paused_since = -1;  // negative while not paused
     double next_sample = 0;
     bool traffic_recorded = false;
+    int standing_targets = 0;  // seen but never moved, so never written
     TrackWriter own;
+    FrameRecord own_last{};
     std::map<int32_t, std::unique_ptr<TrafficTrack>> traffic;  // by TrafficKey
     std::vector<RecordedTrack> finished;
     std::vector<TrafficSample> samples;
@@ -56,16 +64,40 @@ bool Paused() { return sim_paused != nullptr && XPLMGetDatai(sim_paused) != 0; }
 
 std::string FileName(const std::string &path) { return path.substr(path.find_last_of("/\\:") + 1); }
 
+// Shown in the corner and written to both logs, whatever the log settings say.
 void Report(const std::string &text) {
     message = text;
     message_time = Now();
-    LogAtLevel(text.c_str(), 1);
+    LogAlways(text.c_str());
+}
+
+void ReportWriteFailure(const TrackWriter &writer) {
+    const std::string kept = writer.cut_back()
+                                 ? "it ends at its last whole record (" + std::to_string(writer.records()) + " records)"
+                                 : "it could not be cut back to its last whole record";
+    Report("Recording stopped: cannot write " + FileName(writer.path()) + " (" + std::strerror(writer.error()) + "); " +
+           kept);
 }
 
 void Finish(TrackWriter &writer) {
     if (writer.path().empty()) return;
     session->finished.push_back({FileName(writer.path()), writer.records()});
     writer.Close();
+}
+
+// False (reported) when the track cannot be made.
+bool OpenTrack(TrackWriter &writer, const std::string &stem, const char *model) {
+    const std::string path = FreePath(session->folder, stem, ".vld");
+    if (writer.Open(path, RecordingHeader(session->rate, model))) return true;
+    Report("Recording stopped: cannot create " + FileName(path));
+    return false;
+}
+
+// False (reported) when the record did not reach the file whole.
+bool Write(TrackWriter &writer, const FrameRecord &record) {
+    if (writer.Append(record)) return true;
+    ReportWriteFailure(writer);
+    return false;
 }
 
 const char *TrafficModel(const TrafficSample &sample) {
@@ -80,7 +112,35 @@ const char *TrafficModel(const TrafficSample &sample) {
 // leave it) is told by its place in the arrays, below every address.
 int32_t TrafficKey(const TrafficSample &sample) { return sample.mode_s != 0 ? sample.mode_s : -sample.target; }
 
+// Drops a track that was never written, finishes one that was.
+void EndTrafficTrack(TrafficTrack &track) {
+    if (track.writer.path().empty()) ++session->standing_targets;
+    Finish(track.writer);
+}
+
 // False when a track could not be written: the recording stops.
+bool RecordTarget(TrafficTrack &track, const TrafficSample &sample) {
+    const FrameRecord &record = sample.record;
+    if (IsImpossibleStep(track.last, record)) {
+        // A new track begins where the target reappeared, once it moves from there.
+        EndTrafficTrack(track);
+        track.first = track.last = record;
+        return true;
+    }
+    if (track.writer.path().empty()) {
+        if (!HasMoved(track.first, record)) {
+            track.last = record;
+            return true;
+        }
+        const std::string stem =
+            session->stem + "_" + TargetName(sample.flight_id, kTcasTextSize, sample.mode_s, sample.target);
+        if (!OpenTrack(track.writer, stem, TrafficModel(sample)) || !Write(track.writer, track.last)) return false;
+        session->traffic_recorded = true;
+    }
+    track.last = record;
+    return Write(track.writer, record);
+}
+
 bool RecordTraffic(float elapsed) {
     SampleTraffic(elapsed, recorder_settings.TrafficRadiusNm, session->samples);
     for (auto &[id, track] : session->traffic) track->seen = false;
@@ -88,20 +148,10 @@ bool RecordTraffic(float elapsed) {
         std::unique_ptr<TrafficTrack> &track = session->traffic[TrafficKey(sample)];
         if (!track) {
             track = std::make_unique<TrafficTrack>();
-            const std::string stem =
-                session->stem + "_" + TargetName(sample.flight_id, kTcasTextSize, sample.mode_s, sample.target);
-            const std::string path = FreePath(session->folder, stem, ".vld");
-            if (!track->writer.Open(path, RecordingHeader(session->rate, TrafficModel(sample)))) {
-                Report("Recording stopped: cannot create " + FileName(path));
-                return false;
-            }
-            session->traffic_recorded = true;
+            track->first = track->last = sample.record;
         }
         track->seen = true;
-        if (!track->writer.Append(sample.record)) {
-            Report("Recording stopped: cannot write " + FileName(track->writer.path()));
-            return false;
-        }
+        if (!RecordTarget(*track, sample)) return false;
     }
     // Out of sight ends a target's track; seen again, it starts a new one.
     for (auto it = session->traffic.begin(); it != session->traffic.end();) {
@@ -109,20 +159,32 @@ bool RecordTraffic(float elapsed) {
             ++it;
             continue;
         }
-        Finish(it->second->writer);
+        EndTrafficTrack(*it->second);
         it = session->traffic.erase(it);
     }
     return true;
 }
 
 void EndTrafficTracks() {
-    for (auto &[id, track] : session->traffic) Finish(track->writer);
+    for (auto &[id, track] : session->traffic) EndTrafficTrack(*track);
     session->traffic.clear();
 }
 
+// False when the user's track could not be written: the recording stops.
+bool RecordOwn(const FrameRecord &record) {
+    // After a relocation the flight goes on in a track of its own.
+    if (session->own.records() > 0 && IsImpossibleStep(session->own_last, record)) {
+        Finish(session->own);
+        char aircraft[kAircraftPathSize];
+        OwnAircraftPath(aircraft);
+        if (!OpenTrack(session->own, session->stem, aircraft)) return false;
+    }
+    session->own_last = record;
+    return Write(session->own, record);
+}
+
 void TakeSample(float elapsed) {
-    if (!session->own.Append(SampleOwnAircraft(elapsed))) {
-        Report("Recording stopped: cannot write " + FileName(session->own.path()));
+    if (!RecordOwn(SampleOwnAircraft(elapsed))) {
         StopRecording();
         return;
     }
@@ -164,7 +226,9 @@ void StopRecording() {
     recording = false;
     Finish(session->own);
     EndTrafficTracks();
-    LogFormatted(2, "Recording stopped :: %d tracks", static_cast<int>(session->finished.size()));
+    LogAlwaysFormatted("Recording stopped :: %d tracks", static_cast<int>(session->finished.size()));
+    if (session->standing_targets > 0)
+        LogFormatted(1, "%d targets never moved and were not recorded", session->standing_targets);
     if (session->traffic_recorded) {
         const std::string path = FreePath(session->folder, session->stem, ".vls");
         if (!WriteRecordedSet(path, session->finished)) Report("Cannot write the set " + FileName(path));

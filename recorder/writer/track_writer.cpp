@@ -3,29 +3,35 @@
 #include "config/bounded_text.h"
 #include "platform/files.h"
 
-TrackWriter::~TrackWriter() { Close(); }
-
 bool TrackWriter::Open(const std::string &path, const FileHeader &header) {
     Close();
-    file_ = CreateNewFile(path.c_str());
-    if (file_ == nullptr) return false;
-    path_ = path;
     records_ = 0;
-    if (std::fwrite(&header, sizeof header, 1, file_) == 1 && std::fflush(file_) == 0) return true;
-    Close();
+    cut_back_ = true;
+    if (!file_.Create(path)) return false;
+    if (file_.Write(&header, sizeof header)) {
+        path_ = path;
+        return true;
+    }
+    // A piece of a header is no track.
+    file_.Close();
+    RemoveFile(path.c_str());
     return false;
 }
 
 bool TrackWriter::Append(const FrameRecord &record) {
-    if (file_ == nullptr) return false;
-    if (std::fwrite(&record, sizeof record, 1, file_) != 1 || std::fflush(file_) != 0) return false;
-    ++records_;
-    return true;
+    if (!file_.open()) return false;
+    if (file_.Write(&record, sizeof record)) {
+        ++records_;
+        return true;
+    }
+    cut_back_ = file_.CutTo(static_cast<int64_t>(kHeaderSize) + static_cast<int64_t>(records_) * kRecordSize);
+    file_.Close();
+    return false;
 }
 
 void TrackWriter::Close() {
-    if (file_ != nullptr) std::fclose(file_);
-    file_ = nullptr;
+    file_.Close();
+    path_.clear();
 }
 
 FileHeader RecordingHeader(float records_per_second, const char *aircraft_path) {

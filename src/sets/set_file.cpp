@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "config/bounded_text.h"
 #include "config/log.h"
@@ -16,6 +18,7 @@
 #include "playback/slot_actions.h"
 #include "playback/track_table.h"
 #include "playback/window_changes.h"
+#include "tracks/file_names.h"
 #include "tracks/track_loader.h"
 
 SetEntry set_table[kSetEntryCount];
@@ -62,6 +65,26 @@ void ApplyEntry(SetCaller caller, int32_t slot) {
     }
 }
 
+// A set none of whose tracks (two or more) is in the folder is told once, with each missing
+// file in the log, rather than by a box for every slot; true when that is so.
+bool ReportAllTracksMissing(int32_t end) {
+    std::vector<std::string> missing;
+    int32_t named = 0;
+    for (int32_t s = 1; s < end; ++s) {
+        if (!SetEntryInUse(s)) continue;
+        ++named;
+        const char *name = set_table[s].track_name;
+        const std::string path = std::string(plugin_folder_path) + name;
+        if (CheckRelativeName(name, kMaxTrackNameLength) == NameProblem::kNone && !PathExists(path.c_str()))
+            missing.push_back(path);
+    }
+    if (named < 2 || static_cast<int32_t>(missing.size()) < named) return false;
+    // Always written: the message sends the user to the log for the names.
+    for (const std::string &path : missing) LogAlwaysFormatted("Data File of the Set Not Found :: %s", path.c_str());
+    ReportMessage(kErrorTitle, "No Track of the Set Found", "Check Log file for details");
+    return true;
+}
+
 }  // namespace
 
 void ZeroSetTable() {
@@ -94,9 +117,11 @@ int32_t LoadSetFile(const char *path) {
     SetTable table;
     switch (ReadSetTable(path, table)) {
     case SetReadStatus::kCannotOpen:
+        LogFormatted(1, "Unable to Load Set File :: %s", path);
         ReportMessage(kErrorTitle, "Unable to Load Set File", "Check that Volantra directory exists");
         return 0;
     case SetReadStatus::kReadFailed:
+        LogFormatted(1, "Unable to Load Set File :: %s", path);
         ReportMessage(kErrorTitle, "Unable to Load Set File", "File may be corrupt");
         return 0;
     case SetReadStatus::kRead: break;
@@ -152,9 +177,10 @@ void SaveSetFile(const char *path) {
 
 void ApplySetTable(SetCaller caller) {
     const int32_t end = slot_count < kSetEntryCount ? slot_count : kSetEntryCount;
+    const bool all_missing = ReportAllTracksMissing(end);
     for (int32_t s = 1; s < end; ++s) {
         if (SetEntryInUse(s)) {
-            ApplyEntry(caller, s);
+            if (!all_missing) ApplyEntry(caller, s);
             continue;
         }
         slots[s].loaded = 0;

@@ -48,21 +48,25 @@ bool BuildModelPath(const FileHeader &header, char (&relative)[kSlotPathSize], c
 // A later or unknown layout would be read as if it were version 3.
 bool IsKnownVersion(int32_t version) { return version >= 1 && version <= 3; }
 
-bool ReportUnreadable(TrackFileStatus status) {
+// The box says why; the log says which file.
+bool ReportUnreadable(TrackFileStatus status, const char *path) {
+    const char *why = nullptr, *hint = "File may be corrupt";
     switch (status) {
     case TrackFileStatus::kRead: return false;
     case TrackFileStatus::kCannotOpen:
-        ReportMessage(kErrorTitle, "Unable to Load Data File", "Check that Volantra directory exists");
+        why = "Unable to Load Data File";
+        hint = "Check that Volantra directory exists";
         break;
-    case TrackFileStatus::kTooShort: ReportMessage(kErrorTitle, "Data File Too Short", "File may be corrupt"); break;
-    case TrackFileStatus::kTooLarge: ReportMessage(kErrorTitle, "Data File Too Large", "File may be corrupt"); break;
+    case TrackFileStatus::kTooShort: why = "Data File Too Short"; break;
+    case TrackFileStatus::kTooLarge: why = "Data File Too Large"; break;
     case TrackFileStatus::kOutOfMemory:
-        ReportMessage(kErrorTitle, "Unable to Load Data File", "Not enough memory for this track");
+        why = "Unable to Load Data File";
+        hint = "Not enough memory for this track";
         break;
-    case TrackFileStatus::kReadFailed:
-        ReportMessage(kErrorTitle, "Unable to Load Data File", "File may be corrupt");
-        break;
+    case TrackFileStatus::kReadFailed: why = "Unable to Load Data File"; break;
     }
+    LogFormatted(1, "%s :: %s", why, path);
+    ReportMessage(kErrorTitle, why, hint);
     return true;
 }
 
@@ -117,7 +121,7 @@ int32_t AircraftModelDiffers(int32_t aircraft_index, const char *path) {
 int32_t ReadTrackFile(const char *path, int32_t slot) {
     if (!IsTrackSlot(slot)) return 0;
     TrackData data;
-    if (ReportUnreadable(ReadTrackData(path, kRecordSize, data))) return 0;
+    if (ReportUnreadable(ReadTrackData(path, kRecordSize, data), path)) return 0;
     if (!IsKnownVersion(data.header.file_version)) {
         char line[kPathSize + 64];
         std::snprintf(line, sizeof line, "Unsupported Data File Version %d :: %s", data.header.file_version, path);
@@ -126,12 +130,16 @@ int32_t ReadTrackFile(const char *path, int32_t slot) {
         return 0;
     }
     if (data.records.empty()) {
+        LogFormatted(1, "Data File Holds No Frame Records :: %s", path);
         ReportMessage(kErrorTitle, "Data File Holds No Frame Records", "File may be corrupt");
         return 0;
     }
     char relative[kSlotPathSize];
     char full[kSlotPathSize];
-    if (!BuildModelPath(data.header, relative, full)) return 0;
+    if (!BuildModelPath(data.header, relative, full)) {
+        LogFormatted(1, "Aircraft path of the track refused :: %s", path);
+        return 0;
+    }
 
     const auto count = static_cast<int32_t>(data.records.size());
     slots[slot].track_header = data.header;

@@ -2,6 +2,9 @@
 // simulator root inside a sandbox folder, and the containment oracle: after each input every
 // file of the sandbox outside the plug-in folder is as it was, and none has appeared.
 #pragma once
+#include <XPStandardWidgets.h>
+#include <XPWidgets.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +15,7 @@
 #include "config/log.h"
 #include "fuzz_files.h"
 #include "config/settings.h"
+#include "host/menus.h"
 #include "plugin_test_support.h"
 
 namespace fuzz {
@@ -101,13 +105,16 @@ private:
 };
 
 // The plug-in started on the sandbox's root with extrapolation and labels on, past its
-// automatic start, with message boxes written to the log (as in the automatic modes).
-inline Sandbox &StartPlugin() {
+// automatic start, with message boxes written to the log (as in the automatic modes). The
+// stand-in publishes every multiplayer aircraft as a target each frame, most of a frame's cost:
+// a target that plays fewer slots asks for fewer aircraft. With windows, "Run" builds them.
+inline Sandbox &StartPlugin(int total_aircraft = 20, bool windows = false) {
     static Sandbox sandbox;
     xpsim::HostConfig &config = xpsim::config();
     config = xpsim::HostConfig{};
     config.root = sandbox.rootPath();
     config.framesPerSecond = 50;
+    config.totalAircraft = total_aircraft;
     xpsim::resetHost();
     WriteFile(sandbox.pluginFolder() / "Volantra.ini",
               "[CONFIG]\nFrameRate = 25\nExtrapolation = 1\nDisplayAircraftID = 1\n"
@@ -115,8 +122,15 @@ inline Sandbox &StartPlugin() {
     test_support::StartPlugin();
     test_support::RunSeconds(1.5);
     settings.AutoStart = 1;
+    if (windows) xpsim::menus::pick({"Plugins", "Volantra", "Run"});
     sandbox.Snapshot();
     return sandbox;
+}
+
+// As a user's click on a button reaches the plug-in: the widget's message, sent up its chain.
+inline void Press(XPWidgetID button) {
+    if (button != nullptr)
+        XPSendMessageToWidget(button, xpMsg_PushButtonPressed, xpMode_UpChain, reinterpret_cast<intptr_t>(button), 0);
 }
 
 }  // namespace fuzz

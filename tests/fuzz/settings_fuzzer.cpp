@@ -5,7 +5,8 @@
 #include "fuzz_sandbox.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    static fuzz::Sandbox &sandbox = fuzz::StartPlugin();
+    // No slot plays: the user's aircraft and one other.
+    static fuzz::Sandbox &sandbox = fuzz::StartPlugin(2);
     fuzz::WriteFile(sandbox.pluginFolder() / "Volantra.ini", std::string(reinterpret_cast<const char *>(data), size));
     StartLog();
     SetDefaultSettings();

@@ -57,7 +57,8 @@ TEST_F(AutoStartTest, AMissingDefaultSetIsLoggedAndThePanelStillOpens) {
     root_.writeSettings(std::string("[CONFIG]\nAutoStart = 1\nDefaultSetFileName = morning.vls\n") + kLogging);
     xpsim::Simulator sim(config_, false);
     sim.runSeconds(2.2);
-    EXPECT_EQ(CountInLog("Unable to Load Set File"), 1) << log();
+    EXPECT_EQ(CountInLog("Message 1 = Unable to Load Set File"), 1) << log();
+    EXPECT_EQ(CountInLog("Unable to Load Set File :: " + (root_.pluginFolder() / "morning.vls").string() + "\n"), 1);
     EXPECT_EQ(CountInLog("Auto Start :: Set Loaded"), 0);
     EXPECT_EQ(CountInLog("Auto Start Set morning.vls\n"), 1);
     EXPECT_EQ(Shown(sim, Window::ControlPanel), true);

@@ -2,8 +2,6 @@
 // simulator root, raw file bytes, and a way to make writes fail half-way.
 #pragma once
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <cstring>
 #include <fstream>
@@ -14,6 +12,7 @@
 #include "config/log.h"
 #include "config/plugin_state.h"
 #include "config/settings.h"
+#include "file_size_limit.h"
 #include "plugin_test_support.h"
 #include "tracks/track_loader.h"
 
@@ -44,28 +43,6 @@ inline std::string TrackBytes(const FileHeader &header, const std::vector<FrameR
     for (const FrameRecord &record : records) bytes += BytesOf(record).substr(0, static_cast<size_t>(record_length));
     return bytes;
 }
-
-// Writes beyond the limit fail (EFBIG) instead of stopping the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previous_handler_ = signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        signal(SIGXFSZ, previous_handler_);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit previous_{};
-    sighandler_t previous_handler_;
-};
 
 // The plug-in's file layer as start-up leaves it, with message boxes going to the log (an
 // automatic mode is on) so that every report can be read back.

@@ -1,5 +1,5 @@
 // A recording survives what ends or holds it unplanned: the simulator killed in the middle, a
-// disk that fills up, a pause, a disabled plug-in.
+// disk that fills up, a pause, a disabled plug-in, the user's aircraft moved elsewhere.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -52,26 +52,33 @@ TEST_F(RecorderFailures, KilledSimulatorLeavesAValidTrackOfEveryWholeRecordSampl
     ExpectWholeRecordsOneAPeriod(track, 0.1);
 }
 
-TEST_F(RecorderFailures, FullDiskStopsTheRecordingWithAMessageAndKeepsWhatWasWritten) {
-    StartBoth("[CONFIG]\nRecordRate = 20\n[DEBUG]\nLogFile = 1\n");
+TEST_F(RecorderFailures, FullDiskCutsTheTornRecordOffStopsAndSaysSoInBothLogs) {
+    // The recorder's own log is off by default; the failure reaches it and Log.txt all the same.
+    StartBoth("[CONFIG]\nRecordRate = 20\n");
     ASSERT_TRUE(PickRecorder("Start Recording"));
     sim().runSeconds(0.5);
     const auto names = Recordings(".vld");
     ASSERT_EQ(names.size(), 1u);
-    const uintmax_t written = fs::file_size(root_.pluginFolder() / names[0]);
+    const uintmax_t written = FileSize(names[0]);
     {
         // Room for three more records and a piece of the fourth.
         file_test_support::FileSizeLimit limit(written + 3 * 144 + 50);
         sim().runSeconds(1.0);
     }
     EXPECT_EQ(RecorderMenu().at(0), "Start Recording") << "the recording stopped";
-    EXPECT_NE(RecorderLog().find("Recording stopped: cannot write " + names[0]), std::string::npos) << RecorderLog();
+    const size_t records = (written - 280) / 144 + 3;
+    EXPECT_EQ(FileSize(names[0]), 280 + records * 144) << "no piece of the fourth record";
+    const std::string failure = "Recording stopped: cannot write " + names[0] +
+                                " (File too large); it ends at its last whole record (" + std::to_string(records) +
+                                " records)\nRecording stopped :: 1 tracks\n";
+    EXPECT_NE(RecorderLog().find(failure), std::string::npos) << RecorderLog();
+    EXPECT_NE(SimulatorLog().find(failure), std::string::npos) << SimulatorLog();
     const TrackData track = ReadRecording(names[0]);
-    EXPECT_EQ(track.records.size(), (written - 280) / 144 + 3);
+    EXPECT_EQ(track.records.size(), records);
     ExpectWholeRecordsOneAPeriod(track, 0.05);
 
     sim().runSeconds(1.0);
-    EXPECT_EQ(ReadRecording(names[0]).records.size(), track.records.size()) << "nothing written after the stop";
+    EXPECT_EQ(FileSize(names[0]), 280 + records * 144) << "nothing written after the stop";
 }
 
 TEST_F(RecorderFailures, PausedSimulatorAddsNeitherRecordsNorTime) {
@@ -98,6 +105,26 @@ TEST_F(RecorderFailures, DisablingThePlugInEndsTheRecordingAndKeepsIt) {
     const TrackData track = ReadRecording(names[0]);
     EXPECT_NEAR(static_cast<double>(track.records.size()), 10.0, 1.0);
     ExpectWholeRecordsOneAPeriod(track, 0.1);
+}
+
+TEST_F(RecorderFailures, TheUsersAircraftMovedElsewhereGoesOnInATrackOfItsOwn) {
+    StartBoth("");
+    ASSERT_TRUE(PickRecorder("Start Recording"));
+    sim().runSeconds(2.0);
+    sim().setUserPosition(51.47, -0.45, 25.0, 270.0);  // another airport, another continent
+    sim().runSeconds(2.0);
+    ASSERT_TRUE(PickRecorder("Stop Recording"));
+
+    const auto names = Recordings(".vld");
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[1], names[0].substr(0, names[0].size() - 4) + "_2.vld");
+    const double latitudes[] = {37.6188, 51.47};
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        const TrackData track = ReadRecording(names[i]);
+        EXPECT_NEAR(static_cast<double>(track.records.size()), 20.0, 1.0);
+        for (const FrameRecord &r : track.records) EXPECT_NEAR(r.latitude, latitudes[i], 0.01);
+    }
 }
 
 }  // namespace

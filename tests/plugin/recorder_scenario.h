@@ -121,6 +121,20 @@ protected:
         std::ifstream in(recorderFolder() / "VolantraRecorderLog.txt");
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
+    std::string SimulatorLog() const {
+        std::ifstream in(fs::path(root_.path()) / "Log.txt");
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    uintmax_t FileSize(const std::string &name) const { return fs::file_size(root_.pluginFolder() / name); }
+
+    // Every recording holds its header and whole records, nothing else.
+    void ExpectOnlyWholeRecords() const {
+        for (const std::string &name : Recordings(".vld")) {
+            const uintmax_t size = FileSize(name);
+            EXPECT_EQ((size - kHeaderSize) % kRecordSize, 0u) << name << " is " << size << " bytes";
+            EXPECT_EQ(ReadRecording(name).records.size(), (size - kHeaderSize) / kRecordSize) << name;
+        }
+    }
 
     // Loads the file of the dialog's first row into slot 1 and plays it forward, as a user does.
     void PlayFirstTrack() {

@@ -1,6 +1,7 @@
 // The traffic around the user recorded from the TCAS arrays while Volantra plays a set of
 // three tracks: each target into its own track, replayed alone on its original's path, and
-// the written set loads in Volantra and plays them all; a target in sight twice, two tracks.
+// the written set loads in Volantra and plays them all; a target in sight twice, two tracks;
+// aircraft that stand or jump; a disk that fills up.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "recorder_scenario.h"
 
 namespace {
@@ -265,34 +267,47 @@ TEST_F(TrafficRecording, ASimulatorWithoutTargetsRecordsTheUserAloneAndTheLogSay
         << RecorderLog();
 }
 
-// A target that flies through the radius, turns and flies through it again.
-class TrafficInAndOutOfSight : public RecorderScenario {
+// A set playing one track in slot 1.
+class OneTrackTraffic : public RecorderScenario {
 protected:
-    static std::vector<FrameRecord> ThereAndBack() {
+    // Records 0.04 s apart flying along x at 200 m, east or west as x goes.
+    template <typename X>
+    static std::vector<FrameRecord> AlongX(int count, X x_of) {
         std::vector<FrameRecord> records;
-        for (int k = 0; k < 400; ++k) {
-            const double x = k < 200 ? -1500.0 + 15.0 * k : 1500.0 - 15.0 * (k - 200);
+        for (int k = 0; k < count; ++k) {
             FrameRecord r{};
             double elevation;
-            XPLMLocalToWorld(x, 200.0, 0.0, &r.latitude, &r.longitude, &elevation);
+            XPLMLocalToWorld(x_of(k), 200.0, 0.0, &r.latitude, &r.longitude, &elevation);
             r.altitude = elevation * kFeetPerMetre;
-            r.heading = k < 200 ? 90.0f : 270.0f;
+            const bool west = k + 1 < count ? x_of(k + 1) < x_of(k) : x_of(k) < x_of(k - 1);
+            r.heading = west ? 270.0f : 90.0f;
             r.elapsed_time = 0.04f * k;
             records.push_back(r);
         }
         return records;
     }
+    void WriteOneTrackSet(const std::string &name, const std::vector<FrameRecord> &records, bool loop) const {
+        WriteTrackFile(root_.pluginFolder() / name, 3, records);
+        SetEntry entries[kSetEntryCount] = {};
+        entries[1].in_use = entries[1].loaded = entries[1].offset = entries[1].mark_in = 1;
+        entries[1].loop = loop ? 1 : 0;
+        entries[1].mark_out = static_cast<int32_t>(records.size()) - 1;
+        std::snprintf(entries[1].track_name, sizeof entries[1].track_name, "%s", name.c_str());
+        std::ofstream(root_.pluginFolder() / "one.vls", std::ios::binary)
+            .write(reinterpret_cast<const char *>(entries), sizeof entries);
+    }
+};
+
+// A target that flies through the radius, turns and flies through it again.
+class TrafficInAndOutOfSight : public OneTrackTraffic {
+protected:
+    static std::vector<FrameRecord> ThereAndBack() {
+        return AlongX(400, [](int k) { return k < 200 ? -1500.0 + 15.0 * k : 1500.0 - 15.0 * (k - 200); });
+    }
 };
 
 TEST_F(TrafficInAndOutOfSight, EachStretchInSightIsATrackOfItsOwn) {
-    const SlotTrack track{1, "there_and_back.vld", 400, 3};
-    SetEntry entries[kSetEntryCount] = {};
-    WriteTrackFile(root_.pluginFolder() / track.name, 3, ThereAndBack());
-    entries[1].in_use = entries[1].loaded = entries[1].offset = entries[1].mark_in = 1;
-    entries[1].mark_out = 399;
-    std::snprintf(entries[1].track_name, sizeof entries[1].track_name, "%s", track.name.c_str());
-    std::ofstream(root_.pluginFolder() / "pass.vls", std::ios::binary)
-        .write(reinterpret_cast<const char *>(entries), sizeof entries);
+    WriteOneTrackSet("there_and_back.vld", ThereAndBack(), false);
 
     PlaySetAndRecordTraffic("[CONFIG]\nTrafficRadiusNm = 0.3\n", 2);
     sim().runSeconds(21.0);
@@ -312,6 +327,123 @@ TEST_F(TrafficInAndOutOfSight, EachStretchInSightIsATrackOfItsOwn) {
         EXPECT_GT(std::abs(data.records.front().local_x), radius - 60.0) << "from where it came in sight";
         EXPECT_GT(std::abs(data.records.back().local_x), radius - 60.0) << "to where it went out of it";
     }
+}
+
+// Volantra holds three aircraft and plays one: a straight run east that loops back to its
+// start. The two it holds stand where they are; the one it plays jumps at every loop.
+class TrafficThatDoesNotFly : public OneTrackTraffic {
+protected:
+    static std::vector<FrameRecord> RunEast() {
+        return AlongX(150, [](int k) { return -375.0 + 5.0 * k; });
+    }
+};
+
+TEST_F(TrafficThatDoesNotFly, StandingAircraftAreNotRecordedAndEachLoopStartsANewTrack) {
+    WriteOneTrackSet("run_east.vld", RunEast(), true);
+    PlaySetAndRecordTraffic("[CONFIG]\nRecordRate = 10\n[DEBUG]\nLogFile = 1\n", 4);
+    sim().runSeconds(20.0);
+    ASSERT_TRUE(PickRecorder("Stop Recording"));
+
+    const auto names = Recordings(".vld");
+    ASSERT_GE(names.size(), 3u) << "the user's track and at least two of the runs";
+    const std::string stem = names[0].substr(0, names[0].size() - 4);
+    for (size_t i = 1; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(names[i].rfind(stem + "_A00001", 0), 0u) << "only the aircraft that flies";
+        const TrackData data = ReadRecording(names[i]);
+        ASSERT_GT(data.records.size(), 10u);
+        const std::vector<LocalPoint> path = WorldPath(data.records);
+        for (size_t k = 1; k < path.size(); ++k) {
+            const double step = Distance(path[k - 1], path[k]);
+            const double seconds = data.records[k].elapsed_time - data.records[k - 1].elapsed_time;
+            EXPECT_GT(step, 0.0) << "record " << k;
+            EXPECT_LT(step / seconds, 1000.0) << "record " << k << ": a step no aircraft makes";
+        }
+    }
+    EXPECT_NE(RecorderLog().find("2 targets never moved and were not recorded\n"), std::string::npos) << RecorderLog();
+    SetEntry entries[kSetEntryCount] = {};
+    std::ifstream(root_.pluginFolder() / Recordings(".vls").at(0), std::ios::binary)
+        .read(reinterpret_cast<char *>(entries), sizeof entries);
+    int in_set = 0;
+    for (const SetEntry &entry : entries) in_set += entry.in_use;
+    EXPECT_EQ(in_set, static_cast<int>(names.size())) << "the set plays every track written";
+}
+
+// Three circuits recorded with their traffic until the disk fills up: the recording stops at
+// the first record that does not fit, every track keeps its whole records, and the set that
+// plays them is written while there is room for it.
+class TrafficOnAFullDisk : public TrafficRecording {
+protected:
+    void StartRecording(double seconds) {
+        PlaySetAndRecordTraffic("[CONFIG]\nRecordRate = 10\n", 4);
+        sim().runSeconds(seconds);
+        names_ = Recordings(".vld");
+        ASSERT_EQ(names_.size(), 4u);
+        stem_ = names_[0].substr(0, names_[0].size() - 4);
+    }
+    std::vector<std::string> names_;
+};
+
+TEST_F(TrafficOnAFullDisk, EveryTrackEndsAtAWholeRecordAndTheSetPlaysThem) {
+    StartRecording(5.0);
+    const uintmax_t own = FileSize(names_[0]);
+    ASSERT_GT(own + 2 * kRecordSize, 6000u) << "the set still fits";
+    {
+        file_test_support::FileSizeLimit full(own + 2 * kRecordSize + 50);
+        sim().runSeconds(1.0);
+    }
+    EXPECT_EQ(RecorderMenu().at(0), "Start Recording");
+    ExpectOnlyWholeRecords();
+    EXPECT_EQ(FileSize(names_[0]), own + 2 * kRecordSize);
+    EXPECT_NE(SimulatorLog().find("Recording stopped: cannot write " + names_[0]), std::string::npos) << SimulatorLog();
+    EXPECT_NE(SimulatorLog().find("Recording stopped :: 4 tracks\n"), std::string::npos) << SimulatorLog();
+
+    SetEntry entries[kSetEntryCount] = {};
+    std::ifstream(root_.pluginFolder() / (stem_ + ".vls"), std::ios::binary)
+        .read(reinterpret_cast<char *>(entries), sizeof entries);
+    std::vector<std::string> in_set;
+    for (const SetEntry &entry : entries) {
+        if (!entry.in_use) continue;
+        in_set.push_back(entry.track_name);
+        EXPECT_EQ(entry.mark_out, static_cast<int>(ReadRecording(entry.track_name).records.size()) - 1);
+    }
+    std::sort(in_set.begin(), in_set.end());
+    EXPECT_EQ(in_set, names_);
+}
+
+// The user's aircraft moved a kilometre starts a new, short track of its own, so that the
+// traffic tracks are the longest and the first the full disk refuses.
+TEST_F(TrafficOnAFullDisk, ATrafficTrackTheDiskRefusesIsCutBackToo) {
+    StartRecording(5.0);
+    sim().setUserPosition(sim().dataref("sim/flightmodel/position/latitude") + 0.01,
+                          sim().dataref("sim/flightmodel/position/longitude"), 10.0, 0.0);
+    sim().runSeconds(0.5);
+    ASSERT_EQ(Recordings(".vld").size(), 5u) << "the user's second track";
+    const uintmax_t traffic = FileSize(TargetTrack(1));
+    {
+        file_test_support::FileSizeLimit full(traffic + kRecordSize + 50);
+        sim().runSeconds(1.0);
+    }
+    EXPECT_EQ(RecorderMenu().at(0), "Start Recording");
+    ExpectOnlyWholeRecords();
+    EXPECT_NE(SimulatorLog().find("Recording stopped: cannot write " + TargetTrack(1) + " (File too large); it ends at "
+                                  "its last whole record (" +
+                                  std::to_string((traffic - kHeaderSize) / kRecordSize + 1) + " records)\n"),
+              std::string::npos)
+        << SimulatorLog();
+}
+
+TEST_F(TrafficOnAFullDisk, ASetThatDoesNotFitIsReportedAndTheTracksStay) {
+    StartRecording(1.0);
+    {
+        file_test_support::FileSizeLimit full(3000);
+        ASSERT_TRUE(PickRecorder("Stop Recording"));
+    }
+    ExpectOnlyWholeRecords();
+    EXPECT_EQ(Recordings(".vld"), names_);
+    EXPECT_TRUE(Recordings(".vls").empty());
+    EXPECT_FALSE(fs::exists(root_.pluginFolder() / (stem_ + ".vls.tmp"))) << "no piece of it left";
+    EXPECT_NE(SimulatorLog().find("Cannot write the set " + stem_ + ".vls\n"), std::string::npos) << SimulatorLog();
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
 #include "file_test_support.h"
 #include "playback/datarefs.h"
 #include "sets/set_file.h"
@@ -238,6 +241,45 @@ TEST_F(SetFileTest, AutomaticLoadingOfASetThatWillNotOpenClearsNothing) {
     EXPECT_EQ(slots[2].last_frame, 4);
     EXPECT_STREQ(set_table[2].track_name, "b.vld");
     EXPECT_STREQ(last_loaded_set, "KOAK.vls");
+}
+
+// A set whose tracks are all gone says so once and names each in the log; where some are
+// there, each missing one is refused by the box of a load, as a single missing track is.
+TEST_F(SetFileTest, ASetWhoseTracksAreAllMissingSaysSoOnceAndNamesThem) {
+    const auto count = [this](const std::string &text) {
+        const std::string all = log();
+        int n = 0;
+        for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++n;
+        return n;
+    };
+    const std::string missing_box =
+        Notification("Volantra Plugin Error", "Unable to Load Data File", "Check that Volantra directory exists");
+    const std::string once_box =
+        Notification("Volantra Plugin Error", "No Track of the Set Found", "Check Log file for details");
+    const std::string not_found = "Data File of the Set Not Found :: ";
+    writeTrack("here.vld", 3, 10);
+    const struct {
+        const char *what;
+        std::vector<std::string> names;
+        int once_boxes, missing_boxes;
+        std::vector<std::string> named;  // each in a line of its own
+    } cases[] = {
+        {"three tracks, none there", {"gone1.vld", "gone2.vld", "gone3.vld"}, 1, 0,
+         {not_found + inFolder("gone1.vld"), not_found + inFolder("gone2.vld"), not_found + inFolder("gone3.vld")}},
+        {"a set of one missing track", {"gone1.vld"}, 0, 1, {"Unable to Load Data File :: " + inFolder("gone1.vld")}},
+        {"one of two missing", {"here.vld", "gone2.vld"}, 0, 1, {"Unable to Load Data File :: " + inFolder("gone2.vld")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::ClearTrackTable();
+        StartLog();
+        for (size_t i = 0; i < c.names.size(); ++i) set_table[i + 1] = Entry(c.names[i].c_str(), 1, 1, 1, 5, 0);
+        apply(SetCaller::LoadSetFile);
+        EXPECT_EQ(count(once_box), c.once_boxes) << log();
+        EXPECT_EQ(count(missing_box), c.missing_boxes) << log();
+        for (const std::string &line : c.named) EXPECT_EQ(count(line + "\n"), 1) << line << "\n" << log();
+    }
+    EXPECT_EQ(slots[1].loaded, 1) << "the track that is there plays";
 }
 
 TEST_F(SetFileTest, FileNameIsThePartAfterTheLastSeparator) {

@@ -22,3 +22,13 @@ void *operator new(std::size_t size) {
 }
 void operator delete(void *p) noexcept { std::free(p); }
 void operator delete(void *p, std::size_t) noexcept { ::operator delete(p); }
+// The forms that do not throw as well: left to the library, they would allocate elsewhere what
+// the delete above frees (std::stable_sort's buffer, the software renderer's JIT buffers).
+void *operator new(std::size_t size, const std::nothrow_t &) noexcept {
+    try {
+        return ::operator new(size);
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+}
+void operator delete(void *p, const std::nothrow_t &) noexcept { ::operator delete(p); }

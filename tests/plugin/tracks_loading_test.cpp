@@ -86,27 +86,32 @@ TEST_F(LoadingTest, RefusedFilesLeaveTheSlotExactlyAsItWas) {
         WriteBytes(folder() / ("version" + std::to_string(version) + ".vld"), TrackBytes(Header(version), NumberedRecords(3)));
     }
 
+    // Each refusal's log line names what was refused: the file, or the name when it is the
+    // name that is refused.
+    const std::string missing = "Unable to Load Data File :: ", model = "Aircraft path of the track refused :: ";
+    const std::string outside = "File name outside the Volantra folder :: ";
     const struct {
         std::string name;
         const char *statement;
+        std::string logged;
     } cases[] = {
-        {"missing.vld", "Unable to Load Data File, Message 2 = Check that Volantra directory exists"},
-        {"folder.vld", "Unable to Load Data File, Message 2 = Check that Volantra directory exists"},
-        {"", "Unable to Load Data File, Message 2 = Check that Volantra directory exists"},
-        {"header.vld", "Data File Holds No Frame Records"},
-        {"short.vld", "Data File Too Short"},
-        {"huge.vld", "Data File Too Large"},
-        {"../outside.vld", "Invalid File Name"},
-        {"sub/../../outside.vld", "Invalid File Name"},
-        {"/etc/outside.vld", "Invalid File Name"},
-        {"C:\\outside.vld", "Invalid File Name"},
-        {long_name, "File Name Too Long"},
-        {"escaping.vld", "Invalid File Name"},
-        {"absolute.vld", "Invalid File Name"},
-        {"longmodel.vld", "File Name Too Long"},
-        {"version0.vld", "Unsupported Data File Version"},
-        {"version4.vld", "Unsupported Data File Version"},
-        {"version-1.vld", "Unsupported Data File Version"},
+        {"missing.vld", "Unable to Load Data File, Message 2 = Check that Volantra directory exists", missing + inFolder("missing.vld")},
+        {"folder.vld", "Unable to Load Data File, Message 2 = Check that Volantra directory exists", missing + inFolder("folder.vld")},
+        {"", "Unable to Load Data File, Message 2 = Check that Volantra directory exists", missing + inFolder("")},
+        {"header.vld", "Data File Holds No Frame Records", "Data File Holds No Frame Records :: " + inFolder("header.vld")},
+        {"short.vld", "Data File Too Short", "Data File Too Short :: " + inFolder("short.vld")},
+        {"huge.vld", "Data File Too Large", "Data File Too Large :: " + inFolder("huge.vld")},
+        {"../outside.vld", "Invalid File Name", outside + "../outside.vld"},
+        {"sub/../../outside.vld", "Invalid File Name", outside + "sub/../../outside.vld"},
+        {"/etc/outside.vld", "Invalid File Name", outside + "/etc/outside.vld"},
+        {"C:\\outside.vld", "Invalid File Name", outside + "C:\\outside.vld"},
+        {long_name, "File Name Too Long", "File name too long :: " + long_name.substr(0, 254)},
+        {"escaping.vld", "Invalid File Name", model + inFolder("escaping.vld")},
+        {"absolute.vld", "Invalid File Name", model + inFolder("absolute.vld")},
+        {"longmodel.vld", "File Name Too Long", model + inFolder("longmodel.vld")},
+        {"version0.vld", "Unsupported Data File Version", "Unsupported Data File Version 0 :: " + inFolder("version0.vld")},
+        {"version4.vld", "Unsupported Data File Version", "Unsupported Data File Version 4 :: " + inFolder("version4.vld")},
+        {"version-1.vld", "Unsupported Data File Version", "Unsupported Data File Version -1 :: " + inFolder("version-1.vld")},
     };
     writeTrack("good.vld", 3, 7);
     ASSERT_EQ(load("good.vld", 3), 1);
@@ -118,6 +123,7 @@ TEST_F(LoadingTest, RefusedFilesLeaveTheSlotExactlyAsItWas) {
         StartLog();
         EXPECT_EQ(load(c.name, 3), 0) << c.name;
         EXPECT_TRUE(logHas(std::string("Title = Volantra Plugin Error, Message 1 = ") + c.statement)) << c.name << "\n" << log();
+        EXPECT_TRUE(logHas(c.logged + "\n")) << c.name << "\n" << log();
         ASSERT_EQ(slots[3].track_records.size(), 7u) << c.name;
         EXPECT_EQ(std::string(reinterpret_cast<const char *>(slots[3].track_records.data()), 7 * sizeof(FrameRecord)), records);
         EXPECT_EQ(BytesOf(slots[3].track_header), header) << c.name;

@@ -93,4 +93,32 @@ TEST_F(TrafficSampling, NoTargetsBeyondTheUserNoSamples) {
     EXPECT_TRUE(Sample(100.0f).empty());
 }
 
+// A traffic source that writes the arrays itself: the texts are taken anew whenever the
+// targets change, and each target keeps its own.
+TEST_F(TrafficSampling, IdentityTextsFollowTheTargetsWhenTheyChange) {
+    set("sim/operation/override/override_TCAS", 1);
+    const auto target = [](int t, int32_t mode_s, const std::string &flight_id) {
+        set("sim/cockpit2/tcas/targets/position/x", 100.0 * t, t);
+        set("sim/cockpit2/tcas/targets/modeS_id", mode_s, t);
+        char text[kTcasTextSize] = {};
+        flight_id.copy(text, sizeof text);
+        XPLMSetDatab(XPLMFindDataRef("sim/cockpit2/tcas/targets/flight_id"), text, t * kTcasTextSize, kTcasTextSize);
+    };
+    const auto flight_ids = [this] {
+        std::vector<std::string> ids;
+        for (const TrafficSample &s : Sample(100.0f)) ids.push_back(s.flight_id);
+        return ids;
+    };
+    set("sim/cockpit2/tcas/indicators/tcas_num_acf", 3);
+    target(1, 0xA1, "ONE");
+    target(2, 0xA2, "TWO");
+    EXPECT_EQ(flight_ids(), (std::vector<std::string>{"ONE", "TWO"}));
+    target(2, 0xB2, "OTHER");  // another aircraft in the second place
+    EXPECT_EQ(flight_ids(), (std::vector<std::string>{"ONE", "OTHER"}));
+    set("sim/cockpit2/tcas/indicators/tcas_num_acf", 4);
+    target(3, 0, "THREE");
+    EXPECT_EQ(flight_ids(), (std::vector<std::string>{"ONE", "OTHER", "THREE"}));
+    EXPECT_EQ(flight_ids(), (std::vector<std::string>{"ONE", "OTHER", "THREE"})) << "and they stay";
+}
+
 }  // namespace

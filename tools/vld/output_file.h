@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <string>
 
-namespace vld {
-
-// MinGW's plain printf checks Microsoft's formats; the Mac's compiler knows no gnu_printf.
-#ifdef _WIN32
-#define VLD_PRINTF_FORMAT gnu_printf
+// MinGW names the checks of its own printf; every other compiler's printf is the standard one.
+#ifdef __MINGW_PRINTF_FORMAT
+#define VLD_PRINTF_FORMAT __MINGW_PRINTF_FORMAT
 #else
 #define VLD_PRINTF_FORMAT printf
 #endif
+
+namespace vld {
 
 class OutputFile {
 public:
