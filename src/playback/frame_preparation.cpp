@@ -1,9 +1,8 @@
-#include <XPLMGraphics.h>
-
 #include <algorithm>
 
 #include "config/settings.h"
 #include "playback/frame.h"
+#include "playback/record_position.h"
 #include "playback/track_table.h"
 #include "playback/window_changes.h"
 
@@ -20,20 +19,14 @@ void ClampPosition(int32_t slot) {
 }
 
 void TakePosition(CurrentFrame &current_frame, const FrameRecord &record, int32_t version) {
-    if (version >= 3) {
-        current_frame.latitude = record.latitude;
-        current_frame.longitude = record.longitude;
-        current_frame.altitude = record.altitude;
-        XPLMWorldToLocal(record.latitude, record.longitude, record.altitude / kFeetPerMetre,
-                         &current_frame.local_x, &current_frame.local_y, &current_frame.local_z);
-    } else {
-        current_frame.local_x = record.local_x;
-        current_frame.local_y = record.local_y;
-        current_frame.local_z = record.local_z;
-        current_frame.latitude = 0;
-        current_frame.longitude = 0;
-        current_frame.altitude = 0;
-    }
+    const LocalPoint local = RecordLocalPosition(record, version);
+    current_frame.local_x = local.x;
+    current_frame.local_y = local.y;
+    current_frame.local_z = local.z;
+    const bool world = version >= 3;
+    current_frame.latitude = world ? record.latitude : 0.0;
+    current_frame.longitude = world ? record.longitude : 0.0;
+    current_frame.altitude = world ? record.altitude : 0.0;
 }
 
 void TakeAttitude(CurrentFrame &current_frame, const FrameRecord &record) {
@@ -56,10 +49,13 @@ void TakeGearControlsAndLights(CurrentFrame &current_frame, const FrameRecord &r
     current_frame.strobe_lights = record.strobe_lights;
 }
 
-void TakeNeighbour(NeighbourFrame &neighbour_frame, const FrameRecord &record) {
-    neighbour_frame.local_x = record.local_x;
-    neighbour_frame.local_y = record.local_y;
-    neighbour_frame.local_z = record.local_z;
+// The neighbour's position comes the way the current frame's does, so that the deltas between
+// the two are in one frame.
+void TakeNeighbour(NeighbourFrame &neighbour_frame, const FrameRecord &record, int32_t version) {
+    const LocalPoint local = RecordLocalPosition(record, version);
+    neighbour_frame.local_x = local.x;
+    neighbour_frame.local_y = local.y;
+    neighbour_frame.local_z = local.z;
     neighbour_frame.pitch = record.pitch;
     neighbour_frame.roll = record.roll;
     neighbour_frame.heading = record.heading;
@@ -112,7 +108,7 @@ void PrepareFrame(int32_t slot) {
             }
             if (r >= 1) neighbour = r - 1;
         }
-        TakeNeighbour(s.neighbour_frame, records[neighbour]);
+        TakeNeighbour(s.neighbour_frame, records[neighbour], s.track_version);
         TakeAttitude(s.current_frame, records[r]);
     }
     TakeGearControlsAndLights(s.current_frame, records[r]);
