@@ -2,6 +2,7 @@
 
 #include "config/settings.h"
 #include "playback/frame.h"
+#include "playback/local_origin.h"
 #include "playback/record_position.h"
 #include "playback/track_table.h"
 #include "playback/window_changes.h"
@@ -18,8 +19,8 @@ void ClampPosition(int32_t slot) {
     }
 }
 
-void TakePosition(CurrentFrame &current_frame, const FrameRecord &record, int32_t version) {
-    const LocalPoint local = RecordLocalPosition(record, version);
+void TakePosition(CurrentFrame &current_frame, const FrameRecord &record, int32_t version, LocalPositionCache &cache) {
+    const LocalPoint local = RecordLocalPosition(record, version, cache);
     current_frame.local_x = local.x;
     current_frame.local_y = local.y;
     current_frame.local_z = local.z;
@@ -51,11 +52,16 @@ void TakeGearControlsAndLights(CurrentFrame &current_frame, const FrameRecord &r
 
 // The neighbour's position comes the way the current frame's does, so that the deltas between
 // the two are in one frame.
-void TakeNeighbour(NeighbourFrame &neighbour_frame, const FrameRecord &record, int32_t version) {
-    const LocalPoint local = RecordLocalPosition(record, version);
+void TakeNeighbour(NeighbourFrame &neighbour_frame, const FrameRecord &record, int32_t version,
+                   LocalPositionCache &cache) {
+    const LocalPoint local = RecordLocalPosition(record, version, cache);
     neighbour_frame.local_x = local.x;
     neighbour_frame.local_y = local.y;
     neighbour_frame.local_z = local.z;
+    const bool world = version >= 3;
+    neighbour_frame.latitude = world ? record.latitude : 0.0;
+    neighbour_frame.longitude = world ? record.longitude : 0.0;
+    neighbour_frame.altitude = world ? record.altitude : 0.0;
     neighbour_frame.pitch = record.pitch;
     neighbour_frame.roll = record.roll;
     neighbour_frame.heading = record.heading;
@@ -68,21 +74,54 @@ float WrapDifference(double difference) {
     return static_cast<float>(difference);
 }
 
+void ComputePositionDeltas(TrackSlot &s) {
+    s.frame_delta.delta_x = s.neighbour_frame.local_x - s.current_frame.local_x;
+    s.frame_delta.delta_y = s.neighbour_frame.local_y - s.current_frame.local_y;
+    s.frame_delta.delta_z = s.neighbour_frame.local_z - s.current_frame.local_z;
+}
+
 void ComputeDeltas(TrackSlot &s) {
     const CurrentFrame &current_frame = s.current_frame;
     const NeighbourFrame &neighbour_frame = s.neighbour_frame;
     FrameDelta &frame_delta = s.frame_delta;
-    frame_delta.delta_x = neighbour_frame.local_x - current_frame.local_x;
-    frame_delta.delta_y = neighbour_frame.local_y - current_frame.local_y;
-    frame_delta.delta_z = neighbour_frame.local_z - current_frame.local_z;
+    ComputePositionDeltas(s);
     frame_delta.delta_pitch = neighbour_frame.pitch - current_frame.pitch;
     frame_delta.delta_roll = WrapDifference(double{neighbour_frame.roll} - current_frame.roll);
     frame_delta.delta_heading = WrapDifference(double{neighbour_frame.heading} - current_frame.heading);
 }
 
+// At the recorded speed every frame is placed between two records: nothing to extrapolate.
+bool Extrapolating() { return settings.Extrapolation != 0 && settings.ReplayAtRecordedSpeed == 0; }
+
+void PlaceFrameInMovedOrigin(TrackSlot &s) {
+    CurrentFrame &frame = s.current_frame;
+    const LocalPoint base = CachedLocalPosition(s.local_positions, frame.latitude, frame.longitude, frame.altitude);
+    frame.local_x = base.x;
+    frame.local_y = base.y;
+    frame.local_z = base.z;
+    if (!Extrapolating()) return;
+    NeighbourFrame &neighbour = s.neighbour_frame;
+    const LocalPoint next =
+        CachedLocalPosition(s.local_positions, neighbour.latitude, neighbour.longitude, neighbour.altitude);
+    neighbour.local_x = next.x;
+    neighbour.local_y = next.y;
+    neighbour.local_z = next.z;
+    ComputePositionDeltas(s);
+    frame.local_x += s.extrapolated_seconds * s.frame_delta.delta_x;
+    frame.local_y += s.extrapolated_seconds * s.frame_delta.delta_y;
+    frame.local_z += s.extrapolated_seconds * s.frame_delta.delta_z;
+}
+
 }  // namespace
 
+void PlaceFramesInMovedOrigin() {
+    for (TrackSlot &s : slots) {
+        if (!s.track_records.empty() && s.track_version >= 3) PlaceFrameInMovedOrigin(s);
+    }
+}
+
 void PrepareFrame(int32_t slot) {
+    FollowLocalOrigin();
     TrackSlot &s = slots[slot];
     const FrameRecords &records = s.track_records;
     if (records.empty()) return;
@@ -90,12 +129,12 @@ void PrepareFrame(int32_t slot) {
 
     ClampPosition(slot);
     int32_t r = std::clamp(slots[slot].record_index, 0, last_record);
-    TakePosition(s.current_frame, records[r], s.track_version);
+    TakePosition(s.current_frame, records[r], s.track_version, s.local_positions);
+    s.extrapolated_seconds = 0.0;
     TakeAttitude(s.current_frame, records[r]);
     s.current_frame.elapsed_time = records[r].elapsed_time;
 
-    // At the recorded speed every frame is placed between two records: nothing to extrapolate.
-    const bool extrapolating = settings.Extrapolation != 0 && settings.ReplayAtRecordedSpeed == 0;
+    const bool extrapolating = Extrapolating();
     if (extrapolating) {
         // At either end of the track the record is its own neighbour, which gives zero deltas.
         int32_t neighbour = r;
@@ -108,7 +147,7 @@ void PrepareFrame(int32_t slot) {
             }
             if (r >= 1) neighbour = r - 1;
         }
-        TakeNeighbour(s.neighbour_frame, records[neighbour], s.track_version);
+        TakeNeighbour(s.neighbour_frame, records[neighbour], s.track_version, s.local_positions);
         TakeAttitude(s.current_frame, records[r]);
     }
     TakeGearControlsAndLights(s.current_frame, records[r]);

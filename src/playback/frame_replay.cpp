@@ -9,6 +9,7 @@
 #include "playback/datarefs.h"
 #include "playback/frame.h"
 #include "playback/interpolation.h"
+#include "playback/local_origin.h"
 #include "playback/play_position.h"
 #include "playback/play_time.h"
 #include "playback/record_position.h"
@@ -43,8 +44,9 @@ void PlaceAtPlayTime(int32_t slot, double seconds) {
     }
 
     const int32_t later = std::min(earlier + 1, last_record);
-    InterpolateFrame(records[earlier], records[later], later > earlier ? FractionToNext(position) : 0.0,
-                     RecordLocalPosition(records[earlier], s.track_version), RecordLocalPosition(records[later], s.track_version),
+    const LocalPoint from = RecordLocalPosition(records[earlier], s.track_version, s.local_positions);
+    const LocalPoint to = RecordLocalPosition(records[later], s.track_version, s.local_positions);
+    InterpolateFrame(records[earlier], records[later], later > earlier ? FractionToNext(position) : 0.0, from, to,
                      s.track_version >= 3, s.current_frame);
     OutputFrame(slot);
 }
@@ -57,6 +59,7 @@ void PlaybackFrame(double elapsed) {
     const bool paused = sim_paused != nullptr && XPLMGetDatai(sim_paused) != 0;
     const double seconds = PlayableSeconds(elapsed, paused);
     playback_seconds += seconds;
+    FollowLocalOrigin();
     if (!playing || settings.ReplayAtRecordedSpeed == 0) return;
     if (selected_slot >= 1) {
         if (slots[selected_slot].loaded) PlaceAtPlayTime(selected_slot, seconds);
