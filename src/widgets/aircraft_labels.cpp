@@ -99,18 +99,19 @@ void DrawLabelText(const char *text) {
     glListBase(font_base);
     glCallLists(static_cast<GLsizei>(std::strlen(text)), GL_UNSIGNED_BYTE, text);
     glPopAttrib();
-    glFlush();
 }
 
 namespace {
 
 // Calls label(slot, anchor) for each slot that shows its number, with the local position of its
 // current record: a version 3 record's world position in the frame in use, so that the label
-// stays with its aircraft wherever the track was recorded and after the origin moves.
+// stays with its aircraft wherever the track was recorded and after the origin moves. The
+// labels share one drawing state, and one flush sends them all on.
 template <typename Label>
 void ForEachLabel(Label label) {
     if (settings.DisplayAircraftID == 0) return;
     FollowLocalOrigin();
+    bool drawn = false;
     const int32_t end = std::min({aircraft_count, slot_count, kSlotArraySize});
     for (int32_t slot = 1; slot < end; ++slot) {
         TrackSlot &s = slots[slot];
@@ -119,13 +120,15 @@ void ForEachLabel(Label label) {
         // The all-slots buttons move the index of a cleared slot too, past the records it holds.
         const int32_t last = static_cast<int32_t>(records.size()) - 1;
         const FrameRecord &record = records[static_cast<size_t>(std::clamp(s.record_index, 0, last))];
+        if (!drawn) XPLMSetGraphicsState(0, 0, 0, 0, 0, 0, 0);
+        drawn = true;
         label(slot, RecordLocalPosition(record, s.track_version, s.local_positions));
     }
+    if (drawn) glFlush();
 }
 
-// The slot's number at (x, y, z) of the current model coordinates.
+// The slot's number at (x, y, z) of the current model coordinates, with every graphics state off.
 void DrawSlotNumberAt(int32_t slot, double x, double y, double z) {
-    XPLMSetGraphicsState(0, 0, 0, 0, 0, 0, 0);
     glPushMatrix();
     glTranslated(x, y, z);
     glColor3f(1.0f, 1.0f, 1.0f);

@@ -199,6 +199,24 @@ TEST_P(LabelPictures, NoLabelForAnAircraftBehindTheCamera) {
     EXPECT_EQ(white, 0);
 }
 
+// Nineteen labels, a version 3 track among them, drawn exactly as the pass always drew them:
+// the picture is byte for byte the one kept beside this test.
+TEST_P(LabelPictures, NineteenLabelsDrawTheKeptPicture) {
+    settings.DisplayAircraftID = 1;
+    aircraft_count = 20;
+    for (int32_t slot = 1; slot < 20; ++slot)
+        PutTrackAt(slot, slot == 7 ? 3 : 2, slot % 4, -900.0 + 100.0 * slot, 40.0 * (slot % 5), -150.0 * (slot % 3));
+    const Image image = Capture(Named("labels-nineteen.png"));
+    Image kept;
+    const fs::path path = fs::path(VOLANTRA_SOURCE_DIR) / "tests/plugin/pictures" / Named("labels-nineteen.png");
+    ASSERT_TRUE(xpsim::render::readPng(path.string(), kept)) << path;
+    ASSERT_EQ(kept.width, image.width);
+    ASSERT_EQ(kept.height, image.height);
+    size_t differing = 0;
+    for (size_t k = 0; k < image.rgb.size(); ++k) differing += image.rgb[k] != kept.rgb[k];
+    EXPECT_EQ(differing, 0u) << "bytes unlike " << path;
+}
+
 // Before version 850 there are ten slots: slot 12 gets no label whatever the aircraft count says.
 class LabelPicturesOnTenSlots : public LabelPicturesBase {
     int SimulatorVersion() const override { return 849; }
