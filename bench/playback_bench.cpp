@@ -42,16 +42,23 @@ void BM_PlaybackTick(benchmark::State &state) {
 BENCHMARK(BM_PlaybackTick)->ArgNames({"slots", "windows_shown"})->ArgsProduct({{1, 5, 19}, {0, 1}})->UseManualTime();
 
 // One frame at the recorded speed: every playing slot moves on, is placed between two records
-// and output, and the windows are refreshed.
+// and output, and the windows are refreshed; beside the necessary work.
 void BM_RecordedSpeedFrame(benchmark::State &state) {
+    const int playing_slots = static_cast<int>(state.range(0));
     BenchPlugin plugin;
-    plugin.Start("[CONFIG]\nReplayAtRecordedSpeed = 1\nDisplayAircraftID = 1\n");
-    if (!plugin.RunAndPlay(static_cast<int>(state.range(0)))) return state.SkipWithError("tracks not playing");
+    plugin.Start(kRecordedSpeedSettings);
+    if (!plugin.RunAndPlay(playing_slots, WindowsOf(state))) return state.SkipWithError("tracks not playing");
     xpsim::plugins::CallingPlugin calling(kPluginId);
-    for (auto _ : state) EveryFrame(1.0f / 60, 1.0f / 60, 0, nullptr);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    NecessaryWork necessary(playing_slots, NumberedRecords(kPlayedTrackRecords));
+    constexpr float kFrame = 1.0f / 60;
+    MeasureAgainst(
+        state, NoStep, [] { EveryFrame(kFrame, kFrame, 0, nullptr); }, [&necessary] { necessary.ReplayFrame(kFrame); });
+    state.SetItemsProcessed(state.iterations() * playing_slots);
 }
-BENCHMARK(BM_RecordedSpeedFrame)->ArgName("slots")->Arg(1)->Arg(5)->Arg(19);
+BENCHMARK(BM_RecordedSpeedFrame)
+    ->ArgNames({"slots", "windows_shown"})
+    ->ArgsProduct({{1, 5, 19}, {0, 1}})
+    ->UseManualTime();
 
 // Moves every slot on between ticks and writes what moved; the stand-in's clock advances
 // before each pass.

@@ -2,7 +2,6 @@
 
 #include "config/settings.h"
 #include "playback/frame.h"
-#include "playback/local_origin.h"
 #include "playback/record_position.h"
 #include "playback/track_table.h"
 #include "playback/window_changes.h"
@@ -121,7 +120,6 @@ void PlaceFramesInMovedOrigin() {
 }
 
 void PrepareFrame(int32_t slot) {
-    FollowLocalOrigin();
     TrackSlot &s = slots[slot];
     const FrameRecords &records = s.track_records;
     if (records.empty()) return;

@@ -8,8 +8,9 @@
 // "sim/flightmodel/position/lat_ref" and "lon_ref"; bound at start.
 void BindLocalOrigin();
 // Looks at the origin; when it moved since the last look, every slot's current frame, neighbour
-// and deltas are placed again from their world positions. Cheap: called before positions are
-// used on every pass, and when the simulator says scenery was loaded.
+// and deltas are placed again from their world positions. Cheap: called at the start of each
+// flight loop and drawing pass that uses positions, and when the simulator says scenery was
+// loaded; the user's actions come between frames, after the passes.
 void FollowLocalOrigin();
 // Counts the moves of the origin seen so far: a local position computed at another count is
 // out of date.
