@@ -18,15 +18,18 @@ void ClampPosition(int32_t slot) {
     }
 }
 
-void TakePosition(CurrentFrame &current_frame, const FrameRecord &record, int32_t version, LocalPositionCache &cache) {
+// The record's local position in the frame in use and, for version 3, its world position, into
+// the current frame or the neighbour alike: the deltas between the two are then in one frame.
+template <typename Frame>
+void TakePosition(Frame &frame, const FrameRecord &record, int32_t version, LocalPositionCache &cache) {
     const LocalPoint local = RecordLocalPosition(record, version, cache);
-    current_frame.local_x = local.x;
-    current_frame.local_y = local.y;
-    current_frame.local_z = local.z;
+    frame.local_x = local.x;
+    frame.local_y = local.y;
+    frame.local_z = local.z;
     const bool world = version >= 3;
-    current_frame.latitude = world ? record.latitude : 0.0;
-    current_frame.longitude = world ? record.longitude : 0.0;
-    current_frame.altitude = world ? record.altitude : 0.0;
+    frame.latitude = world ? record.latitude : 0.0;
+    frame.longitude = world ? record.longitude : 0.0;
+    frame.altitude = world ? record.altitude : 0.0;
 }
 
 void TakeAttitude(CurrentFrame &current_frame, const FrameRecord &record) {
@@ -49,18 +52,9 @@ void TakeGearControlsAndLights(CurrentFrame &current_frame, const FrameRecord &r
     current_frame.strobe_lights = record.strobe_lights;
 }
 
-// The neighbour's position comes the way the current frame's does, so that the deltas between
-// the two are in one frame.
 void TakeNeighbour(NeighbourFrame &neighbour_frame, const FrameRecord &record, int32_t version,
                    LocalPositionCache &cache) {
-    const LocalPoint local = RecordLocalPosition(record, version, cache);
-    neighbour_frame.local_x = local.x;
-    neighbour_frame.local_y = local.y;
-    neighbour_frame.local_z = local.z;
-    const bool world = version >= 3;
-    neighbour_frame.latitude = world ? record.latitude : 0.0;
-    neighbour_frame.longitude = world ? record.longitude : 0.0;
-    neighbour_frame.altitude = world ? record.altitude : 0.0;
+    TakePosition(neighbour_frame, record, version, cache);
     neighbour_frame.pitch = record.pitch;
     neighbour_frame.roll = record.roll;
     neighbour_frame.heading = record.heading;

@@ -1,32 +1,21 @@
 // A version 3 track whose stored local fields are in another frame (as every track vld imports,
 // or one recorded in another session): with extrapolation on, the aircraft stays on the line
 // through its world positions on every frame between the ticks, under both renderers.
-#include <XPLMGraphics.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "today_scenario.h"
+#include "track_line.h"
 
 namespace today_scenario {
 namespace {
 
-struct Point {
-    double x, y, z;
-};
+using namespace track_line;
 
 // Slot 1's track north-east from the origin, about 50 metres a record, 3,000 feet up; its local
 // fields 30 km away, where another frame put them.
 constexpr double kLatitudeStep = 0.0003, kLongitudeStep = 0.0004;
-
-double DistanceToSegment(const Point &p, const Point &a, const Point &b) {
-    const double d[3] = {b.x - a.x, b.y - a.y, b.z - a.z};
-    const double length2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
-    double t = length2 > 0 ? ((p.x - a.x) * d[0] + (p.y - a.y) * d[1] + (p.z - a.z) * d[2]) / length2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * d[0]), p.y - (a.y + t * d[1]), p.z - (a.z + t * d[2]));
-}
 
 class WorldTrackScenario : public TodayScenario, public ::testing::WithParamInterface<xpsim::Renderer> {
 protected:
@@ -50,9 +39,7 @@ protected:
         double nearest = 1e300;
         Point previous{};
         for (size_t k = 0; k < records_.size(); ++k) {
-            Point point;
-            XPLMWorldToLocal(records_[k].latitude, records_[k].longitude, records_[k].altitude / kFeetPerMetre, &point.x,
-                             &point.y, &point.z);
+            const Point point = LocalOf(records_[k]);
             if (k > 0) nearest = std::min(nearest, DistanceToSegment(p, previous, point));
             previous = point;
         }

@@ -18,11 +18,13 @@
 #include "plugin_test_support.h"
 #include "render/render.h"
 #include "sets/set_file.h"
+#include "track_line.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace test_support;
+using namespace track_line;
 
 constexpr double kStartLatitude = 37.6188, kStartLongitude = -122.375;
 // Slot 1 flies east beside the user, 600 m north of its path, 100 m a record at 10 records a
@@ -33,24 +35,6 @@ constexpr double kRecordMetres = 100.0, kRecordsPerSecond = 10.0;
 constexpr double kSpeed = kRecordMetres * kRecordsPerSecond;
 constexpr double kParkedLocal[3] = {-100.0, 100.0, 200.0};
 constexpr double kMetresPerDegreeEast = 111195.0 * 0.79208;  // cos(37.6188 degrees)
-
-struct Point {
-    double x, y, z;
-};
-
-double DistanceToSegment(const Point &p, const Point &a, const Point &b) {
-    const double d[3] = {b.x - a.x, b.y - a.y, b.z - a.z};
-    const double length2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
-    double t = length2 > 0 ? ((p.x - a.x) * d[0] + (p.y - a.y) * d[1] + (p.z - a.z) * d[2]) / length2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * d[0]), p.y - (a.y + t * d[1]), p.z - (a.z + t * d[2]));
-}
-
-Point LocalOf(const FrameRecord &r) {
-    Point p;
-    XPLMWorldToLocal(r.latitude, r.longitude, r.altitude / kFeetPerMetre, &p.x, &p.y, &p.z);
-    return p;
-}
 
 class OriginShiftScenario : public ::testing::Test {
 protected:
