@@ -92,6 +92,7 @@ private:
 };
 
 inline constexpr const char *kPlayingSettings = "[CONFIG]\nExtrapolation = 1\nDisplayAircraftID = 1\n";
+inline constexpr const char *kRecordedSpeedSettings = "[CONFIG]\nReplayAtRecordedSpeed = 1\nDisplayAircraftID = 1\n";
 
 // Each iteration times one call of work and one of baseline, each after a call of between
 // (the stand-in's own step, not timed). The benchmark's time is that of work (register it

@@ -20,17 +20,20 @@ namespace {
 constexpr int kRepetitions = 100;
 constexpr int kPlayingSlots = 19;
 
+enum class Work { kTick, kPass, kRecordedSpeedFrame };
+
 struct Scenario {
     const char *name;
-    bool pass;  // an extrapolation pass, else a tick
+    Work work;
     Windows windows;
 };
 
 constexpr Scenario kScenarios[] = {
-    {"tick-hidden", false, Windows::Hidden},
-    {"tick-shown", false, Windows::Shown},
-    {"pass-hidden", true, Windows::Hidden},
-    {"pass-shown", true, Windows::Shown},
+    {"tick-hidden", Work::kTick, Windows::Hidden},
+    {"tick-shown", Work::kTick, Windows::Shown},
+    {"pass-hidden", Work::kPass, Windows::Hidden},
+    {"pass-shown", Work::kPass, Windows::Shown},
+    {"replay-hidden", Work::kRecordedSpeedFrame, Windows::Hidden},
 };
 
 }  // namespace
@@ -61,11 +64,11 @@ int main(int argc, char **argv) {
     for (const Scenario &s : kScenarios)
         if (argc == 2 && std::strcmp(argv[1], s.name) == 0) scenario = &s;
     if (scenario == nullptr) {
-        std::fprintf(stderr, "usage: volantra_instructions tick-hidden|tick-shown|pass-hidden|pass-shown\n");
+        std::fprintf(stderr, "usage: volantra_instructions tick-hidden|tick-shown|pass-hidden|pass-shown|replay-hidden\n");
         return 2;
     }
     BenchPlugin plugin;
-    plugin.Start(kPlayingSettings);
+    plugin.Start(scenario->work == Work::kRecordedSpeedFrame ? kRecordedSpeedSettings : kPlayingSettings);
     if (!plugin.RunAndPlay(kPlayingSlots, scenario->windows)) return 1;
     xpsim::plugins::CallingPlugin calling(kPluginId);
     NecessaryWork necessary(kPlayingSlots, NumberedRecords(kPlayedTrackRecords));
@@ -81,11 +84,14 @@ int main(int argc, char **argv) {
         necessary.Tick();
         necessary.ExtrapolationPass();
     }
-    if (scenario->pass) {
+    if (scenario->work == Work::kPass) {
         Repeat(xpsim::advanceClock, [] { ExtrapolationCallback(xplm_Phase_Airplanes, 0, nullptr); },
                [&necessary] { necessary.ExtrapolationPass(); });
-    } else {
+    } else if (scenario->work == Work::kTick) {
         Repeat(tick_due, [tick] { PlaybackClock(tick, tick, 0, nullptr); }, [&necessary] { necessary.Tick(); });
+    } else {
+        constexpr float kFrame = 1.0f / 60;
+        Repeat([] {}, [] { EveryFrame(kFrame, kFrame, 0, nullptr); }, [&necessary] { necessary.ReplayFrame(kFrame); });
     }
     std::printf("%d\n", kRepetitions);
     return 0;

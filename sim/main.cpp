@@ -45,6 +45,8 @@ void printHelp(std::ostream &out) {
            "  --aircraft N            total aircraft, the user's included, 1 to 20 (default 20)\n"
            "  --no-colour-datarefs    leave the interface colour datarefs out\n"
            "  --fps N                 frames per simulated second (default 60)\n"
+           "  --origin-shift M        move the local origin to the user once farther than M metres from it, as\n"
+           "                          the simulator does as the user travels (default 50000; 0: never)\n"
            "  --no-render             no OpenGL context: no pixels, every callback still runs\n"
            "  --help                  this text\n"
            "\n"
@@ -116,6 +118,11 @@ std::optional<int> parseOptions(int argc, char **argv, Options &options) {
             if (!value(text) || !parseInteger(text, n) || n < 1 || n > 1000)
                 return usageError("--fps needs a number of frames per second from 1 to 1000");
             options.config.framesPerSecond = n;
+        } else if (arg == "--origin-shift") {
+            double metres = 0;
+            if (!value(text) || !parseNumber(text, metres) || metres < 0)
+                return usageError("--origin-shift needs a distance in metres, 0 (never) or more");
+            options.config.originShiftMetres = metres;
         } else if (arg == "--no-colour-datarefs") {
             options.config.colourDatarefs = false;
         } else if (arg == "--no-render") {

@@ -158,6 +158,16 @@ bool userCommand(Context &context, const Command &command, std::string &) {
     return true;
 }
 
+bool originShiftCommand(Context &context, const Command &command, std::string &error) {
+    const double metres = number(command, 0);
+    if (metres < 0) {
+        error = "the distance must be 0 (never) or more metres";
+        return false;
+    }
+    context.simulator.setOriginShift(metres);
+    return true;
+}
+
 bool flyToCommand(Context &context, const Command &command, std::string &) {
     context.simulator.flyTo(number(command, 0), number(command, 1), number(command, 2), number(command, 3));
     return true;
@@ -320,6 +330,9 @@ const Verb kVerbs[] = {
     {"frames", "i", "frames N", "run N frames", framesCommand},
     {"user", "nnnn", "user LAT LON ELEV HEADING",
      "put the user aircraft at a position (degrees, metres MSL, degrees true)", userCommand},
+    {"origin-shift", "n", "origin-shift METRES",
+     "move the local origin to the user once the user is farther than the metres from it (0: never)",
+     originShiftCommand},
     {"fly-to", "nnnn", "fly-to LAT LON ELEV SECONDS",
      "fly the user aircraft in a straight line over the sim seconds, while the next commands run", flyToCommand},
     {"fly-track", "t", "fly-track FILE",

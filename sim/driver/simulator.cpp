@@ -80,6 +80,7 @@ bool Simulator::enablePlugin(XPLMPluginID id) {
 void Simulator::frame() {
     advanceClock();
     state_->motion.apply(simTime());
+    followUserWithOrigin();
     processing::runFlightLoops();
     render::drawFrame();
     state_->trace.writeRow();
@@ -159,6 +160,25 @@ void Simulator::pressKey(char key, char virtualKey, XPLMKeyFlags modifiers) {
 void Simulator::setUserPosition(double latitude, double longitude, double elevation, double heading) {
     state_->motion.cancel();
     world::setUserPosition(latitude, longitude, elevation, heading);
+    followUserWithOrigin();
+}
+
+void Simulator::setOriginShift(double metres) {
+    config().originShiftMetres = metres;
+    followUserWithOrigin();
+}
+
+void Simulator::followUserWithOrigin() {
+    if (state_->stopped) return;
+    render::Camera &camera = render::camera();
+    LocalPosition eye{camera.x, camera.y, camera.z}, target{camera.targetX, camera.targetY, camera.targetZ};
+    const bool moved = camera.followUser ? world::recentreOnUser() : world::recentreOnUser({&eye, &target});
+    if (!moved) return;
+    if (!camera.followUser) {
+        camera.x = eye.x, camera.y = eye.y, camera.z = eye.z;
+        camera.targetX = target.x, camera.targetY = target.y, camera.targetZ = target.z;
+    }
+    loader::sendMessage(state_->modules, XPLM_MSG_SCENERY_LOADED, nullptr);
 }
 
 UserPosition Simulator::userPosition() const {

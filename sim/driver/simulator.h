@@ -72,6 +72,9 @@ public:
     // Puts the user aircraft at a position (degrees, metres MSL) and heading; ends a motion.
     void setUserPosition(double latitude, double longitude, double elevation, double heading);
     UserPosition userPosition() const;
+    // The local origin moves to the user once the user is farther than the metres from it
+    // (0: never), checked at once and after every move of the user.
+    void setOriginShift(double metres);
     // Flies the user aircraft in a straight line from where it is, over the sim seconds, while
     // frames run (the call itself runs none).
     void flyTo(double latitude, double longitude, double elevation, double seconds);
@@ -98,6 +101,9 @@ public:
 
 private:
     void frame();
+    // Moves the local origin to the user when the user is far from it, carries a camera that
+    // stands still in the local frame along and tells the modules that scenery was loaded.
+    void followUserWithOrigin();
     struct State;
     State *state_;
 };

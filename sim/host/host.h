@@ -8,6 +8,11 @@ namespace xpsim {
 // from 12000; before 11500 there is only OpenGL.
 enum class Renderer { Modern, OpenGL };
 
+// The simulator loads scenery in tiles of one degree and picks a new local origin as new
+// scenery comes in around the user: tens of kilometres apart, the SDK notes say; 50 km is about
+// half a tile's north-south extent.
+constexpr double kDefaultOriginShiftMetres = 50000.0;
+
 struct HostConfig {
     std::string root;                // simulator root, always ending in '/'
     int xplaneVersion = 12100;       // first answer of XPLMGetVersions
@@ -18,6 +23,8 @@ struct HostConfig {
     double referenceLatitude = 37.6188;   // origin of the local frame
     double referenceLongitude = -122.375;
     double referenceElevation = 0.0;
+    // The local origin moves to the user once the user is farther than this from it (0: never).
+    double originShiftMetres = kDefaultOriginShiftMetres;
     double zuluStartSeconds = 64800.0;    // zulu time of day at start (18:00)
     Renderer renderer = Renderer::Modern;  // where the version leaves the choice
 };

@@ -45,6 +45,9 @@ void defineUserAircraft() {
     define(position + "latitude", Kind::Double, 1, false);
     define(position + "longitude", Kind::Double, 1, false);
     define(position + "elevation", Kind::Double, 1, false);
+    // The local frame's origin, published in single precision as the simulator does.
+    define(position + "lat_ref", Kind::Float, 1, false);
+    define(position + "lon_ref", Kind::Float, 1, false);
     set(position + "latitude", c.referenceLatitude);
     set(position + "longitude", c.referenceLongitude);
     set(position + "elevation", c.referenceElevation);

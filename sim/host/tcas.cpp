@@ -162,4 +162,12 @@ void refresh() {
     for (int n = 1; n < count && n < kTargets; ++n) Publish(n, Multiplayer(n));
 }
 
+void carryMotion(const std::function<LocalPosition(const LocalPosition &)> &carry) {
+    for (Previous &last : previous) {
+        if (!last.known) continue;
+        const LocalPosition now = carry({last.x, last.y, last.z});
+        last.x = now.x, last.y = now.y, last.z = now.z;
+    }
+}
+
 }  // namespace xpsim::tcas

@@ -1,13 +1,23 @@
 // The simulated world: the user's aircraft and the multiplayer aircraft, kept in their datarefs.
 #pragma once
 #include <XPLMDefs.h>
+
+#include <initializer_list>
 #include <string>
+
+#include "frame/local_frame.h"
 
 namespace xpsim::world {
 
 // Moves the user's aircraft: latitude and longitude in degrees, elevation in metres MSL,
 // heading in degrees true; sets its world and local position datarefs.
 void setUserPosition(double latitude, double longitude, double elevation, double heading);
+
+// Moves the local frame's origin to the user's latitude and longitude when the user is farther
+// than config().originShiftMetres from it, as the simulator does while the user travels: the
+// user, every multiplayer aircraft placed so far and the points given keep their world
+// positions, lat_ref and lon_ref name the new origin. Answers whether the origin moved.
+bool recentreOnUser(std::initializer_list<LocalPosition *> carried = {});
 
 // Model path and AI state of aircraft 0 (the user) to 19.
 std::string aircraftModel(int index);

@@ -20,6 +20,7 @@ constexpr double kGroundTile = 2000;
 constexpr double kGridExtent = 10000;
 constexpr double kGridStep = 250;
 constexpr double kMajorGridStep = 1000;
+constexpr double kEarthRadius = 6371000;  // the mean radius: the ground is a picture, not a survey
 constexpr float kGround[3] = {0.42f, 0.58f, 0.36f};
 constexpr float kMinorLine[3] = {0.48f, 0.64f, 0.42f};
 constexpr float kMajorLine[3] = {0.62f, 0.76f, 0.56f};
@@ -35,6 +36,12 @@ struct Attitude {
     double x, y, z;            // local metres
     double psi, theta, phi;    // heading, pitch, roll in degrees
 };
+
+// The sea-level ground below a local point. The frame's y axis is up at its origin only: away
+// from it the ground falls off as the Earth curves, about 200 m at 50 km.
+double groundHeight(double x, double z) { return -(x * x + z * z) / (2 * kEarthRadius); }
+
+void groundVertex(double x, double z) { glVertex3d(x, groundHeight(x, z), z); }
 
 void vertex(view::Point p) { glVertex3d(p.x, p.y, p.z); }
 void normal(view::Point n) { glNormal3d(n.x, n.y, n.z); }
@@ -132,7 +139,7 @@ void drawAircraft(const view::Matrices &view, const Attitude &a, const Livery &l
     glColor3f(0.3f, 0.34f, 0.3f);
     glBegin(GL_LINES);
     glVertex3d(a.x, a.y, a.z);
-    glVertex3d(a.x, 0, a.z);
+    groundVertex(a.x, a.z);
     glEnd();
     glEnable(GL_LIGHTING);
 
@@ -192,9 +199,8 @@ void clear(const view::Matrices &view) {
     if (length > 0) ahead[0] /= length, ahead[1] /= length;
     else ahead[0] = 0, ahead[1] = -1;
     double x, horizon = 0;
-    view::project(view.projection, view.modelview,
-                  {view.eye.x + ahead[0] * kGroundExtent, 0, view.eye.z + ahead[1] * kGroundExtent},
-                  x, horizon);
+    const double farX = view.eye.x + ahead[0] * kGroundExtent, farZ = view.eye.z + ahead[1] * kGroundExtent;
+    view::project(view.projection, view.modelview, {farX, groundHeight(farX, farZ), farZ}, x, horizon);
     horizon = std::clamp(horizon, 0.0, double(display::kScreenHeight));
 
     glMatrixMode(GL_PROJECTION);
@@ -230,10 +236,10 @@ void drawTerrain(const view::Matrices &view) {
     glBegin(GL_QUADS);
     for (double x = -kGroundExtent; x < kGroundExtent; x += kGroundTile)
         for (double z = -kGroundExtent; z < kGroundExtent; z += kGroundTile) {
-            glVertex3d(cx + x, 0, cz + z);
-            glVertex3d(cx + x, 0, cz + z + kGroundTile);
-            glVertex3d(cx + x + kGroundTile, 0, cz + z + kGroundTile);
-            glVertex3d(cx + x + kGroundTile, 0, cz + z);
+            groundVertex(cx + x, cz + z);
+            groundVertex(cx + x, cz + z + kGroundTile);
+            groundVertex(cx + x + kGroundTile, cz + z + kGroundTile);
+            groundVertex(cx + x + kGroundTile, cz + z);
         }
     glEnd();
 
@@ -244,7 +250,7 @@ void drawTerrain(const view::Matrices &view) {
         const float f = float(std::clamp((distance - fadeStart) / (fadeEnd - fadeStart), 0.0, 1.0));
         glColor3f(colour[0] + (kGround[0] - colour[0]) * f, colour[1] + (kGround[1] - colour[1]) * f,
                   colour[2] + (kGround[2] - colour[2]) * f);
-        glVertex3d(x, 0, z);
+        groundVertex(x, z);
     };
     glBegin(GL_LINES);
     for (double d = -kGridExtent; d <= kGridExtent; d += kGridStep) {

@@ -3,6 +3,7 @@
 #include "config/log.h"
 #include "playback/datarefs.h"
 #include "playback/frame.h"
+#include "playback/local_origin.h"
 #include "playback/track_table.h"
 
 XPLMDataRef zulu_time = nullptr;
@@ -27,6 +28,7 @@ void MoveAndOutput(int32_t slot, float dt) {
     frame.pitch += delta.delta_pitch * dt;
     frame.roll += delta.delta_roll * dt;
     frame.heading += delta.delta_heading * dt;
+    s.extrapolated_seconds += dt;
     OutputMovedFrame(slot);
 }
 
@@ -56,6 +58,7 @@ int32_t ExtrapolateFrames(float dt) {
 }
 
 void ExtrapolationPass() {
+    FollowLocalOrigin();
     if (!playing || zulu_time == nullptr) {
         was_playing = false;
         return;

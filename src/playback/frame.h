@@ -15,6 +15,8 @@ struct CurrentFrame {
 
 struct NeighbourFrame {
     double local_x, local_y, local_z;
+    // Where the local position came from, for version 3 tracks; 0 for older ones.
+    double latitude, longitude, altitude;
     float pitch, roll, heading;
 };
 
@@ -36,6 +38,10 @@ struct OutputValues {
 void PrepareFrame(int32_t slot);
 // PrepareFrame for the slot if it is loaded; slot below 1: for every covered loaded slot.
 void PrepareFrames(int32_t slot);
+// After the local origin moved: every version 3 slot's current frame, neighbour and deltas
+// from their world positions again, with an extrapolated frame as far along its deltas as it
+// had moved. Older tracks have only local coordinates and keep them.
+void PlaceFramesInMovedOrigin();
 
 // Writes the slot's current frame to its aircraft.
 void OutputFrame(int32_t slot);

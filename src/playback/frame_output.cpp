@@ -1,5 +1,6 @@
 #include <XPLMDataAccess.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "config/messages.h"
@@ -46,8 +47,11 @@ void OutputAttitude(int32_t slot) {
 // changed, the rest is written back as read.
 void OutputGear(const DatarefBlock &block, const CurrentFrame &current_frame, OutputValues &last) {
     const GearLayout layout = GearLayoutFor(simulator_version);
-    float gear[kLongestGearArray] = {};
-    if (layout.first_gear != 0) XPLMGetDatavf(block[kRefGearDeploy], gear, 0, layout.length);
+    float gear[kLongestGearArray];
+    if (layout.first_gear != 0) {
+        std::fill_n(gear, layout.length, 0.0f);
+        XPLMGetDatavf(block[kRefGearDeploy], gear, 0, layout.length);
+    }
     for (int g = 0; g < layout.gear_count; ++g)
         gear[layout.first_gear + g] = Finite(current_frame.landing_gear[g], last.landing_gear[g]);
     XPLMSetDatavf(block[kRefGearDeploy], gear, 0, layout.length);

@@ -1,7 +1,6 @@
 #include "playback/frame_replay.h"
 
 #include <XPLMDataAccess.h>
-#include <XPLMGraphics.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -10,8 +9,10 @@
 #include "playback/datarefs.h"
 #include "playback/frame.h"
 #include "playback/interpolation.h"
+#include "playback/local_origin.h"
 #include "playback/play_position.h"
 #include "playback/play_time.h"
+#include "playback/record_position.h"
 #include "playback/playback_clock.h"
 #include "playback/track_table.h"
 
@@ -21,13 +22,6 @@ namespace {
 
 // Flight loops go on while the simulator is paused; playback does not.
 XPLMDataRef sim_paused = nullptr;
-
-LocalPoint LocalPosition(const FrameRecord &record, int32_t version) {
-    if (version < 3) return {record.local_x, record.local_y, record.local_z};
-    LocalPoint point;
-    XPLMWorldToLocal(record.latitude, record.longitude, record.altitude / kFeetPerMetre, &point.x, &point.y, &point.z);
-    return point;
-}
 
 void PlaceAtPlayTime(int32_t slot, double seconds) {
     TrackSlot &s = slots[slot];
@@ -50,8 +44,9 @@ void PlaceAtPlayTime(int32_t slot, double seconds) {
     }
 
     const int32_t later = std::min(earlier + 1, last_record);
-    InterpolateFrame(records[earlier], records[later], later > earlier ? FractionToNext(position) : 0.0,
-                     LocalPosition(records[earlier], s.track_version), LocalPosition(records[later], s.track_version),
+    const LocalPoint from = RecordLocalPosition(records[earlier], s.track_version, s.local_positions);
+    const LocalPoint to = RecordLocalPosition(records[later], s.track_version, s.local_positions);
+    InterpolateFrame(records[earlier], records[later], later > earlier ? FractionToNext(position) : 0.0, from, to,
                      s.track_version >= 3, s.current_frame);
     OutputFrame(slot);
 }
@@ -64,6 +59,7 @@ void PlaybackFrame(double elapsed) {
     const bool paused = sim_paused != nullptr && XPLMGetDatai(sim_paused) != 0;
     const double seconds = PlayableSeconds(elapsed, paused);
     playback_seconds += seconds;
+    FollowLocalOrigin();
     if (!playing || settings.ReplayAtRecordedSpeed == 0) return;
     if (selected_slot >= 1) {
         if (slots[selected_slot].loaded) PlaceAtPlayTime(selected_slot, seconds);

@@ -13,7 +13,9 @@ float Between(float from, float to, double fraction) {
 }  // namespace
 
 float InterpolateAngle(float from, float to, double fraction, float lowest) {
-    const double turn = std::remainder(double{to} - from, 360.0);
+    // Recorded angles lie within one turn of each other: the remainder only for those that do not.
+    double turn = double{to} - from;
+    if (turn > 180.0 || turn < -180.0) turn = std::remainder(turn, 360.0);
     double angle = from + turn * fraction;
     // Recorded angles outside the range come back into it too.
     if (angle < lowest || angle >= lowest + 360.0) {

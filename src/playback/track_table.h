@@ -7,6 +7,7 @@
 
 #include "playback/frame.h"
 #include "playback/play_position.h"
+#include "playback/local_position_cache.h"
 #include "tracks/frame_records.h"
 
 inline constexpr int kSlotArraySize = 20;
@@ -44,6 +45,10 @@ struct TrackSlot {
     CurrentFrame current_frame;
     NeighbourFrame neighbour_frame;
     FrameDelta frame_delta;
+    // Seconds the current frame was moved along its deltas since it was prepared.
+    double extrapolated_seconds;
+    // The local positions of the records last used, while the origin stays.
+    LocalPositionCache local_positions;
     // Where the slot's play time stands at the recorded speed; a load starts it afresh.
     PlayPosition play_position;
     // What its aircraft was last given.

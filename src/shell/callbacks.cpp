@@ -2,6 +2,7 @@
 
 #include "playback/extrapolation.h"
 #include "playback/frame_replay.h"
+#include "playback/local_origin.h"
 #include "playback/playback_clock.h"
 #include "shell/scene_callbacks.h"
 #include "ui/file_dialog.h"
@@ -18,6 +19,7 @@ void Extrapolate() {
 }  // namespace
 
 float PlaybackClock(float, float, int, void *) {
+    FollowLocalOrigin();
     CloseAnsweredMessageBox();
     CloseRequestedFileDialog();
     const float next_call = PlaybackTick();

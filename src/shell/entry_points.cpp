@@ -16,6 +16,7 @@
 #include "playback/datarefs.h"
 #include "playback/extrapolation.h"
 #include "playback/frame_replay.h"
+#include "playback/local_origin.h"
 #include "playback/plane_access.h"
 #include "playback/playback_clock.h"
 #include "playback/track_table.h"
@@ -93,6 +94,7 @@ int Start(char *name, char *signature, char *description) {
     BindDatarefs();
     if (settings.Extrapolation != 0) BindZuluTime();
     BindPausedDataref();
+    BindLocalOrigin();
     ResetPlaybackState();
     ResetPlaybackTime();
     ResetPlaybackClock();
@@ -132,7 +134,10 @@ void Disable() {
 
 void ReceiveMessage(XPLMPluginID, int message, void *) {
     // New scenery may bring other airports: the nearest-airport search collects them afresh.
-    if (message == XPLM_MSG_SCENERY_LOADED) CollectListedAirports();
+    if (message != XPLM_MSG_SCENERY_LOADED) return;
+    CollectListedAirports();
+    // The local origin may have moved with the new scenery.
+    FollowLocalOrigin();
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 #include "config/plugin_state.h"
 #include "config/settings.h"
+#include "playback/local_origin.h"
+#include "playback/record_position.h"
 #include "playback/track_table.h"
 #include "widgets/scene_view.h"
 
@@ -97,28 +99,36 @@ void DrawLabelText(const char *text) {
     glListBase(font_base);
     glCallLists(static_cast<GLsizei>(std::strlen(text)), GL_UNSIGNED_BYTE, text);
     glPopAttrib();
-    glFlush();
 }
 
 namespace {
 
-// Calls label(slot, record) for each slot that shows its number, with its current record.
+// Calls label(slot, anchor) for each slot that shows its number, with the local position of its
+// current record: a version 3 record's world position in the frame in use, so that the label
+// stays with its aircraft wherever the track was recorded and after the origin moves. The
+// labels share one drawing state, and one flush sends them all on.
 template <typename Label>
 void ForEachLabel(Label label) {
     if (settings.DisplayAircraftID == 0) return;
+    FollowLocalOrigin();
+    bool drawn = false;
     const int32_t end = std::min({aircraft_count, slot_count, kSlotArraySize});
     for (int32_t slot = 1; slot < end; ++slot) {
-        const FrameRecords &records = slots[slot].track_records;
+        TrackSlot &s = slots[slot];
+        const FrameRecords &records = s.track_records;
         if (records.empty()) continue;
         // The all-slots buttons move the index of a cleared slot too, past the records it holds.
         const int32_t last = static_cast<int32_t>(records.size()) - 1;
-        label(slot, records[static_cast<size_t>(std::clamp(slots[slot].record_index, 0, last))]);
+        const FrameRecord &record = records[static_cast<size_t>(std::clamp(s.record_index, 0, last))];
+        if (!drawn) XPLMSetGraphicsState(0, 0, 0, 0, 0, 0, 0);
+        drawn = true;
+        label(slot, RecordLocalPosition(record, s.track_version, s.local_positions));
     }
+    if (drawn) glFlush();
 }
 
-// The slot's number at (x, y, z) of the current model coordinates.
+// The slot's number at (x, y, z) of the current model coordinates, with every graphics state off.
 void DrawSlotNumberAt(int32_t slot, double x, double y, double z) {
-    XPLMSetGraphicsState(0, 0, 0, 0, 0, 0, 0);
     glPushMatrix();
     glTranslated(x, y, z);
     glColor3f(1.0f, 1.0f, 1.0f);
@@ -131,9 +141,7 @@ void DrawSlotNumberAt(int32_t slot, double x, double y, double z) {
 }  // namespace
 
 int DrawAircraftLabels(XPLMDrawingPhase, int, void *) {
-    ForEachLabel([](int32_t slot, const FrameRecord &record) {
-        DrawSlotNumberAt(slot, record.local_x, record.local_y, record.local_z);
-    });
+    ForEachLabel([](int32_t slot, const LocalPoint &anchor) { DrawSlotNumberAt(slot, anchor.x, anchor.y, anchor.z); });
     return 1;
 }
 
@@ -141,10 +149,10 @@ int DrawAircraftLabelsOverScene(XPLMDrawingPhase, int, void *) {
     if (settings.DisplayAircraftID == 0) return 1;
     SceneView view;
     if (!ReadSceneView(view)) return 1;
-    ForEachLabel([&view](int32_t slot, const FrameRecord &record) {
+    ForEachLabel([&view](int32_t slot, const LocalPoint &anchor) {
         double x = 0.0;
         double y = 0.0;
-        if (ProjectToWindow(view, record.local_x, record.local_y, record.local_z, x, y))
+        if (ProjectToWindow(view, anchor.x, anchor.y, anchor.z, x, y))
             DrawSlotNumberAt(slot, x, y, 0.0);
     });
     return 1;

@@ -8,6 +8,7 @@ void BuildLabelFont();
 // Gives the font's lists back to the simulator's context; called at stop.
 void DeleteLabelFont();
 // Draws the text at the origin of the current model coordinates; only characters of the font.
+// Nothing is flushed: the caller flushes once its texts are drawn.
 void DrawLabelText(const char *text);
 // Drawing callback of the airplanes phase, where the simulator still calls it.
 int DrawAircraftLabels(XPLMDrawingPhase phase, int is_before, void *reference);

@@ -1,6 +1,7 @@
-// The aircraft number labels on the stand-in's screen: white slot numbers at each aircraft's
-// stored local position.
+// The aircraft number labels on the stand-in's screen: white slot numbers at the local position
+// of each slot's current record.
 #include <GL/gl.h>
+#include <XPLMGraphics.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -22,11 +23,11 @@ using namespace label_pixels;
 struct Label {
     int32_t slot;
     const char *text;
-    double x, y, z;  // the stored local position of the slot's current record
+    double x, y, z;  // where the slot's current record stands in today's local frame
 };
 
-// Slot 7 plays a version 3 track: its aircraft stands where latitude and longitude put it, but
-// the label keeps to the record's stored local position.
+// Slot 7 plays a version 3 track: its label stands where latitude and longitude put the
+// aircraft, whatever frame the record's stored local fields were recorded in.
 const Label kLabels[] = {
     {3, "03", -450.0, 60.0, 100.0},
     {7, "07", 0.0, 150.0, -400.0},
@@ -54,12 +55,20 @@ protected:
     }
     virtual int SimulatorVersion() const = 0;
     virtual xpsim::Renderer Renderer() const = 0;
-    // A track whose record at the index holds the position; the records around it elsewhere.
+    // A track whose record at the index stands at the position; the records around it elsewhere.
+    // A version 3 record holds it as its world position, its local fields 30 km off.
     static void PutTrackAt(int32_t slot, int32_t version, int32_t index, double x, double y, double z) {
         std::vector<FrameRecord> records = NumberedRecords(index + 5);
-        records[static_cast<size_t>(index)].local_x = x;
-        records[static_cast<size_t>(index)].local_y = y;
-        records[static_cast<size_t>(index)].local_z = z;
+        FrameRecord &r = records[static_cast<size_t>(index)];
+        r.local_x = x;
+        r.local_y = y;
+        r.local_z = z;
+        if (version >= 3) {
+            double elevation = 0.0;
+            XPLMLocalToWorld(x, y, z, &r.latitude, &r.longitude, &elevation);
+            r.altitude = elevation * kFeetPerMetre;
+            r.local_x += 30000.0;
+        }
         PutTrack(slot, version, std::move(records));
         slots[slot].record_index = index;
         slots[slot].frame_position = index + 1;
@@ -188,6 +197,24 @@ TEST_P(LabelPictures, NoLabelForAnAircraftBehindTheCamera) {
     for (int py = 0; py < image.height; ++py)
         for (int px = 0; px < image.width; ++px) white += White(image.at(px, py));
     EXPECT_EQ(white, 0);
+}
+
+// Nineteen labels, a version 3 track among them, drawn exactly as the pass always drew them:
+// the picture is byte for byte the one kept beside this test.
+TEST_P(LabelPictures, NineteenLabelsDrawTheKeptPicture) {
+    settings.DisplayAircraftID = 1;
+    aircraft_count = 20;
+    for (int32_t slot = 1; slot < 20; ++slot)
+        PutTrackAt(slot, slot == 7 ? 3 : 2, slot % 4, -900.0 + 100.0 * slot, 40.0 * (slot % 5), -150.0 * (slot % 3));
+    const Image image = Capture(Named("labels-nineteen.png"));
+    Image kept;
+    const fs::path path = fs::path(VOLANTRA_SOURCE_DIR) / "tests/plugin/pictures" / Named("labels-nineteen.png");
+    ASSERT_TRUE(xpsim::render::readPng(path.string(), kept)) << path;
+    ASSERT_EQ(kept.width, image.width);
+    ASSERT_EQ(kept.height, image.height);
+    size_t differing = 0;
+    for (size_t k = 0; k < image.rgb.size(); ++k) differing += image.rgb[k] != kept.rgb[k];
+    EXPECT_EQ(differing, 0u) << "bytes unlike " << path;
 }
 
 // Before version 850 there are ten slots: slot 12 gets no label whatever the aircraft count says.

@@ -30,8 +30,8 @@ protected:
         ClearTrackTable();
     }
 
-    // Positions come back from the world position the load's conversion computed; the
-    // neighbours are the recorded local fields.
+    // Positions and neighbours come back from the world positions the load's conversion
+    // computed.
     void Load(int32_t slot, const std::vector<FrameRecord> &records, const char *name) {
         WriteTrackFile(root_.pluginFolder() / name, 2, records);
         xpsim::plugins::CallingPlugin calling(kPluginId);

@@ -2,9 +2,12 @@
 
 #include <XPLMGraphics.h>
 
+#include <cmath>
+
 #include "config/plugin_state.h"
 #include "config/settings.h"
 #include "playback/frame.h"
+#include "playback/interpolation.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
 #include "run_windows_fixture.h"
@@ -115,6 +118,36 @@ TEST_F(FramePreparationTest, OlderTracksPlayFromLocalFieldsVersion3FromTheWorldP
     EXPECT_DOUBLE_EQ(slots[1].current_frame.local_x, x);
     EXPECT_DOUBLE_EQ(slots[1].current_frame.local_z, z);
     EXPECT_LT(slots[1].current_frame.local_z, -1000.0);  // a hundredth of a degree north is over a kilometre
+}
+
+// Stored local fields of a version 3 track are in the frame it was recorded in: the
+// neighbour, like the current frame, comes from its world position, else the deltas carry the
+// difference between the two frames.
+TEST_F(FramePreparationTest, Version3NeighbourComesFromItsWorldPositionNotItsLocalFields) {
+    std::vector<FrameRecord> records = NumberedRecords(3);
+    for (int k = 0; k < 3; ++k) {
+        FrameRecord &r = records[static_cast<size_t>(k)];
+        r.latitude = xpsim::config().referenceLatitude + 0.001 * k;
+        r.longitude = xpsim::config().referenceLongitude;
+        r.altitude = 328.0;
+        r.local_x = 50000.0 + 7000.0 * k;
+    }
+    PutTrack(2, 3, records);
+    for (const bool ahead : {true, false}) {
+        SCOPED_TRACE(ahead ? "forward" : "reverse");
+        forward = ahead ? 1 : 0;
+        Stand(2, 2, 1);
+        PrepareFrame(2);
+        LocalPoint neighbour;
+        XPLMWorldToLocal(records[ahead ? 2 : 0].latitude, records[1].longitude, 100.0, &neighbour.x, &neighbour.y,
+                         &neighbour.z);
+        EXPECT_NEAR(slots[2].neighbour_frame.local_x, neighbour.x, 1e-6);
+        EXPECT_NEAR(slots[2].neighbour_frame.local_z, neighbour.z, 1e-6);
+        // A thousandth of a degree of latitude is about 111 metres along z, nothing along x.
+        EXPECT_NEAR(slots[2].frame_delta.delta_x, 0.0, 0.01);
+        EXPECT_NEAR(std::abs(slots[2].frame_delta.delta_z), 111.0, 1.0);
+    }
+    forward = 1;
 }
 
 TEST_F(FramePreparationTest, NeighbourIsTheNextOrPreviousRecordAndNeverOutsideTheTrack) {

@@ -178,6 +178,7 @@ TEST(XpsimOptions, BadOptionsGiveExitCode2WithAMessage) {
         {rootOption + " --seconds -1", "--seconds needs"},
         {rootOption + " --aircraft 21", "--aircraft needs a number from 1 to 20"},
         {rootOption + " --fps 0", "--fps needs"},
+        {rootOption + " --origin-shift -1", "--origin-shift needs a distance in metres"},
         {rootOption + " --version x", "--version needs"},
         {rootOption + " a.script b.script", "only one script"},
         {rootOption + " --renderer vulkan", "--renderer needs modern or opengl"},
@@ -192,7 +193,8 @@ TEST(XpsimOptions, BadOptionsGiveExitCode2WithAMessage) {
     std::string help;
     EXPECT_EQ(testing::runCommand(xpsim + " --help", help), 0);
     for (const char *option : {"--root", "--seconds", "--out", "--version", "--aircraft", "--no-colour-datarefs",
-                               "--fps", "--no-render", "--renderer", "fly-track FILE"})
+                               "--fps", "--no-render", "--renderer", "fly-track FILE", "--origin-shift",
+                               "origin-shift METRES"})
         EXPECT_TRUE(contains(help, option)) << option;
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 using namespace demo;
 
-const char *const kSetAirports[] = {"KSFO", "KOAK"};
+const char *const kSetAirports[] = {"KSFO", "KOAK", "RJTT"};
 
 // Runs the generator once into a folder of its own.
 class GeneratedRoot : public testing::Test {

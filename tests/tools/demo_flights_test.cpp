@@ -27,6 +27,8 @@ const FlightCase kFlights[] = {
     {"KSFO_28R_arrival.vld", "KSFO", false, true, false},   {"KSFO_taxi_to_01L.vld", "KSFO", true, true, false},
     {"KOAK_30_departure.vld", "KOAK", true, false, false},  {"KOAK_30_arrival.vld", "KOAK", false, true, false},
     {"KOAK_28R_circuit.vld", "KOAK", false, false, true},   {"KOAK_taxi_to_28R.vld", "KOAK", true, true, false},
+    {"RJTT_34L_arrival.vld", "RJTT", false, true, false},   {"RJTT_34R_departure.vld", "RJTT", true, false, false},
+    {"RJTT_taxi_to_34L.vld", "RJTT", true, true, false},
 };
 
 // What the records say about the motion, by differences between neighbouring records.

@@ -24,5 +24,13 @@ const AircraftType kTrainer{"Aircraft/General Aviation/Trainer 172/trainer172.ac
 const AircraftType kLightTwin{"Aircraft/General Aviation/Light Twin 58/lighttwin58.acf", "Light Twin 58", 1.4, true,
     14 * kKnot, 85 * kKnot, 105 * kKnot, 150 * kKnot, 90 * kKnot, 1.8, 7.0, 5.0, 25, 8, 5.5, 0.0, 0.5, 1.0, 5, 11.5};
 
-const AircraftType *const kAircraftTypes[8] = {&kNarrowbody, &kWidebody,  &kRegionalJet, &kBusinessJet,
-                                               &kFreighter,  &kTurboprop, &kTrainer,     &kLightTwin};
+const AircraftType kLongHaul{"Aircraft/Airliners/Widebody 380/widebody380.acf", "Widebody 380", 4.8, true,
+    15 * kKnot, 150 * kKnot, 172 * kKnot, 230 * kKnot, 145 * kKnot, 1.6, 10.0, 8.0, 25, 3, 5.5, 0.25, 0.5, 1.0, 15, 60.3};
+const AircraftType kShortHaul{"Aircraft/Airliners/Twinjet 300/twinjet300.acf", "Twinjet 300", 3.1, true,
+    16 * kKnot, 148 * kKnot, 168 * kKnot, 220 * kKnot, 142 * kKnot, 1.9, 11.0, 8.0, 25, 4, 6.0, 0.25, 0.5, 1.0, 12, 35.9};
+const AircraftType kCommuter{"Aircraft/Regional/Turboprop 42/turboprop42.acf", "Turboprop 42", 1.9, true,
+    13 * kKnot, 105 * kKnot, 125 * kKnot, 170 * kKnot, 110 * kKnot, 2.0, 8.5, 6.0, 25, 5, 5.0, 0.3, 0.6, 1.0, 8, 24.6};
+
+const AircraftType *const kAircraftTypes[11] = {&kNarrowbody, &kWidebody,  &kRegionalJet, &kBusinessJet,
+                                                &kFreighter,  &kTurboprop, &kTrainer,     &kLightTwin,
+                                                &kLongHaul,   &kShortHaul, &kCommuter};

@@ -30,6 +30,9 @@ extern const AircraftType kFreighter;
 extern const AircraftType kTurboprop;
 extern const AircraftType kTrainer;
 extern const AircraftType kLightTwin;
+extern const AircraftType kLongHaul;
+extern const AircraftType kShortHaul;
+extern const AircraftType kCommuter;
 
 // Every type, for writing the model files.
-extern const AircraftType *const kAircraftTypes[8];
+extern const AircraftType *const kAircraftTypes[11];

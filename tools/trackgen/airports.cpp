@@ -43,6 +43,7 @@ Runway Airport::RunwayFrom(double threshold_lat, double threshold_lon, double co
 
 Airport Ksfo() { return {"KSFO", 37.618806, -122.375417, 4.0}; }
 Airport Koak() { return {"KOAK", 37.721278, -122.220722, 3.0}; }
+Airport Rjtt() { return {"RJTT", 35.552258, 139.779694, 6.0}; }
 
 void RecordingFrame::Local(double lat, double lon, double height, double &x, double &y, double &z) const {
     double east, north, up;

@@ -1,5 +1,5 @@
-// The two demo airports: reference points as the demo's airport database has them, and
-// runways with approximate thresholds and true courses.
+// The demo airports: reference points as the demo's airport database has them, and runways
+// with approximate thresholds and true courses.
 #pragma once
 #include <GeographicLib/LocalCartesian.hpp>
 
@@ -40,9 +40,11 @@ struct Airport {
 
 Airport Ksfo();
 Airport Koak();
+Airport Rjtt();
 
-// The local frame the flights were recorded in: the scenery origin near San Francisco.
+// The local frame the flights were recorded in: the scenery origin near where they flew.
 struct RecordingFrame {
-    GeographicLib::LocalCartesian frame{37.6188, -122.375, 0.0};
+    GeographicLib::LocalCartesian frame;
+    RecordingFrame(double lat, double lon) : frame(lat, lon, 0.0) {}
     void Local(double lat, double lon, double height, double &x, double &y, double &z) const;
 };

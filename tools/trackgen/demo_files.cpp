@@ -49,7 +49,8 @@ FrameRecord ToRecord(const Airport &airport, const RecordingFrame &recording, co
 
 }  // namespace
 
-void WriteTrackFile(const std::filesystem::path &path, const Airport &airport, const Flight &flight) {
+void WriteTrackFile(const std::filesystem::path &path, const Airport &airport, const RecordingFrame &recording,
+                    const Flight &flight) {
     FileHeader header;
     std::memset(&header, 0, sizeof header);
     header.header_size = kHeaderSize;
@@ -62,7 +63,6 @@ void WriteTrackFile(const std::filesystem::path &path, const Airport &airport, c
 
     std::ofstream out = OpenForWriting(path);
     WriteRecord(out, header);
-    const RecordingFrame recording;
     for (const Sample &s : flight.samples) WriteRecord(out, ToRecord(airport, recording, s));
 }
 

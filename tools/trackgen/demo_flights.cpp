@@ -165,8 +165,11 @@ std::vector<Sample> FlyTaxi(const AircraftType &type, const Airport &airport, do
     return f.Samples();
 }
 
+// The scenery origin near San Francisco, where the bay's flights were recorded.
+RecordingFrame BayRecording() { return {37.6188, -122.375}; }
+
 AirportFlights SanFrancisco(double fps) {
-    AirportFlights result{Ksfo(), {}};
+    AirportFlights result{Ksfo(), BayRecording(), {}};
     const Airport &a = result.airport;
     const Runway r01r = a.RunwayFrom(37.606329, -122.381089, 27.6, 2637);
     const Runway r01l = a.RunwayFrom(37.607897, -122.382739, 27.6, 2332);
@@ -186,7 +189,7 @@ AirportFlights SanFrancisco(double fps) {
 }
 
 AirportFlights Oakland(double fps) {
-    AirportFlights result{Koak(), {}};
+    AirportFlights result{Koak(), BayRecording(), {}};
     const Airport &a = result.airport;
     const Runway r30 = a.RunwayFrom(37.701000, -122.205000, 308.0, 3206);
     const Runway r28r = a.RunwayFrom(37.728800, -122.205200, 287.8, 1894);
@@ -202,11 +205,30 @@ AirportFlights Oakland(double fps) {
     return result;
 }
 
+// Far from the bay, recorded in a frame of its own: an arrival on 34L, a departure from 34R
+// turning east over the bay, a taxi to 34L.
+AirportFlights Tokyo(double fps) {
+    AirportFlights result{Rjtt(), {35.55, 139.78}, {}};
+    const Airport &a = result.airport;
+    const Runway r34l = a.RunwayFrom(35.536300, 139.786600, 337.0, 3000);
+    const Runway r34r = a.RunwayFrom(35.541000, 139.803500, 337.0, 3360);
+
+    result.flights.push_back({"RJTT_34L_arrival.vld", &kLongHaul,
+                              FlyArrival(kLongHaul, a, fps, {r34l, r34l.At(-8000, -2500), 1200 * kFoot, 6000, 2400, 1})});
+    const Vec2 turn = r34r.At(r34r.length + 2500, 0);
+    result.flights.push_back({"RJTT_34R_departure.vld", &kShortHaul,
+                              FlyDeparture(kShortHaul, a, fps, {r34r, 5000 * kFoot, {turn, turn + 6000 * Direction(70)}, 170})});
+    result.flights.push_back({"RJTT_taxi_to_34L.vld", &kCommuter,
+                              FlyTaxi(kCommuter, a, fps, {r34l.At(900, 400), r34l.At(900, 180), r34l.At(60, 180), r34l.At(60, 95)})});
+    return result;
+}
+
 }  // namespace
 
 std::vector<AirportFlights> FlyDemoFlights(double frame_rate) {
     std::vector<AirportFlights> result;
     result.push_back(SanFrancisco(frame_rate));
     result.push_back(Oakland(frame_rate));
+    result.push_back(Tokyo(frame_rate));
     return result;
 }

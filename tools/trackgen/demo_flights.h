@@ -1,4 +1,4 @@
-// The demo's flights around the two airports, flown at the playback frame rate.
+// The demo's flights around its airports, flown at the playback frame rate.
 #pragma once
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@ struct Flight {
 
 struct AirportFlights {
     Airport airport;
+    RecordingFrame recording;
     std::vector<Flight> flights;  // in slot order of the airport's set
 };
 

@@ -1,11 +1,12 @@
 // trackgen: makes the demo root's data, deterministically, from flights flown by a simple
-// flight model around San Francisco and Oakland.
+// flight model around San Francisco and Oakland, and at Tokyo Haneda on the other side of the
+// Pacific.
 //
 //   trackgen <simulator root>
 //
 // writes below the root:
 //   Resources/plugins/Volantra/*.vld   one track data file (version 3) per flight
-//   Resources/plugins/Volantra/KSFO.vls, KOAK.vls   each airport's set of its flights
+//   Resources/plugins/Volantra/KSFO.vls, KOAK.vls, RJTT.vls   each airport's set of its flights
 //   Resources/plugins/Volantra/Volantra.ini         the demo settings
 //   Aircraft/.../*.acf                 the model files the tracks name
 //
@@ -33,7 +34,7 @@ int main(int argc, char **argv) {
         fs::create_directories(plugin);
         const std::vector<AirportFlights> airports = FlyDemoFlights(kDemoFrameRate);
         for (const AirportFlights &a : airports) {
-            for (const Flight &flight : a.flights) WriteTrackFile(plugin / flight.file_name, a.airport, flight);
+            for (const Flight &flight : a.flights) WriteTrackFile(plugin / flight.file_name, a.airport, a.recording, flight);
             WriteAirportSet(plugin / (a.airport.id + ".vls"), a.flights);
         }
         WriteSettingsFile(plugin / "Volantra.ini", (airports.front().airport.id + ".vls").c_str());
