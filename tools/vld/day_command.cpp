@@ -212,12 +212,11 @@ int Run(const Words &words) {
     const double degrees = area.radius / kEarthRadius * 180.0 / std::numbers::pi;
     const double widen = 1.0 / std::max(std::cos((std::abs(at.latitude) + degrees) * std::numbers::pi / 180.0), 1e-6);
     size_t rows_read = 0, rows_kept = 0;
-    for (size_t index = 0; index < parts.size(); ++index) {
-        const ArchivePart &part = parts[index].part;
-        std::unique_ptr<PartReader> lines;
+    for (const OrderedPart &ordered : parts) {
+        const ArchivePart &part = ordered.part;
         try {
-            lines = std::make_unique<PartReader>(part);
-            StateVectorReader rows(*lines);
+            PartReader lines(part);
+            StateVectorReader rows(lines);
             rows.keepOnly(at.latitude - degrees, at.latitude + degrees, at.longitude - degrees * widen,
                           at.longitude + degrees * widen);
             StateVector row;
@@ -226,7 +225,7 @@ int Run(const Words &words) {
                 if (row.time < area.from || row.time > area.to || row.altitude > area.ceiling) continue;
                 if (SurfaceDistance({row.latitude, row.longitude, 0}, {at.latitude, at.longitude, 0}) > area.radius) continue;
                 ++rows_kept;
-                splitter.add(row, index);
+                splitter.add(row);
                 if (rows_kept % 1024 == 0) splitter.closeStale();
             }
             if (rows.unreadable() > 0)
@@ -234,8 +233,9 @@ int Run(const Words &words) {
                              rows.firstUnreadable().c_str(), rows.unreadable());
         } catch (const InputError &failure) {
             damaged = true;
-            const size_t dropped = splitter.dropOpenFrom(index);
-            std::fprintf(stderr, "vld day: %s; the rest of %s is left out, and %zu flights it left incomplete\n",
+            // The rows lost may have belonged to any flight still open: none of them is whole.
+            const size_t dropped = splitter.dropOpen();
+            std::fprintf(stderr, "vld day: %s; the rest of %s is left out, and the %zu flights open there\n",
                          failure.what(), part.name().c_str(), dropped);
         }
         splitter.closeStale();

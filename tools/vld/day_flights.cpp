@@ -29,7 +29,7 @@ bool FlightSplitter::atRest(const Open &open, const DayFix &fix) const {
            rules_.rest_speed * (fix.time - last.time);
 }
 
-void FlightSplitter::add(const StateVector &row, size_t part) {
+void FlightSplitter::add(const StateVector &row) {
     DayFix fix{row.time,     row.latitude,      row.longitude, row.altitude, row.velocity,
                row.track,    row.vertical_rate, row.on_ground};
     latest_ = std::max(latest_, row.time);
@@ -60,7 +60,6 @@ void FlightSplitter::add(const StateVector &row, size_t part) {
         return;
     }
     if (fix.time - last > rules_.max_gap) close(open);
-    open.flight.part = part;
     open.position_time = row.position_time;
     const std::string callsign(row.callsign);
     if (open.held) {
@@ -79,7 +78,7 @@ void FlightSplitter::accept(Open &open, const DayFix &fix, const std::string &ca
     std::vector<DayFix> &fixes = open.flight.fixes;
     auto hand_over = [&](size_t keep_from) {
         DayFlight done{open.flight.icao24, open.flight.callsign,
-                       std::vector<DayFix>(fixes.begin(), fixes.begin() + static_cast<long>(keep_from)), open.flight.part};
+                       std::vector<DayFix>(fixes.begin(), fixes.begin() + static_cast<long>(keep_from))};
         fixes.erase(fixes.begin(), fixes.begin() + static_cast<long>(keep_from));
         if (done.fixes.size() >= 2) sink_(std::move(done));
         open.moved = false, open.landed = false, open.airborne_run = 0;
@@ -141,7 +140,7 @@ void FlightSplitter::close(Open &open) {
     DayFlight &flight = open.flight;
     // A stop at the end is kept up to the moment it began.
     if (open.rest_start != SIZE_MAX && open.rest_start + 1 < flight.fixes.size()) flight.fixes.resize(open.rest_start + 1);
-    if (flight.fixes.size() >= 2) sink_(DayFlight{flight.icao24, flight.callsign, std::move(flight.fixes), flight.part});
+    if (flight.fixes.size() >= 2) sink_(DayFlight{flight.icao24, flight.callsign, std::move(flight.fixes)});
     else if (!open.moved && !flight.fixes.empty()) ++counts_.standing;
     const std::string icao24 = flight.icao24;
     open = Open{};
@@ -167,11 +166,12 @@ void FlightSplitter::closeAll() {
     open_.clear();
 }
 
-size_t FlightSplitter::dropOpenFrom(size_t part) {
-    return std::erase_if(open_, [&](const auto &entry) {
-        const Open &open = entry.second;
-        return open.flight.part == part && (open.held || !open.flight.fixes.empty());
+size_t FlightSplitter::dropOpen() {
+    const size_t count = std::count_if(open_.begin(), open_.end(), [](const auto &entry) {
+        return entry.second.held || !entry.second.flight.fixes.empty();
     });
+    open_.clear();
+    return count;
 }
 
 }  // namespace vld

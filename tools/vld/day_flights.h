@@ -26,7 +26,6 @@ struct DayFix {
 struct DayFlight {
     std::string icao24, callsign;
     std::vector<DayFix> fixes;
-    size_t part = 0;  // the input part that gave its last fix
 };
 
 struct SplitRules {
@@ -48,13 +47,13 @@ public:
     using Sink = std::function<void(DayFlight &&)>;
     FlightSplitter(const SplitRules &rules, Sink sink) : rules_(rules), sink_(std::move(sink)) {}
 
-    void add(const StateVector &row, size_t part);
+    void add(const StateVector &row);
     // Hands over the flights with no fix for longer than a gap before the latest row.
     void closeStale();
     // Hands over every flight still open.
     void closeAll();
-    // Forgets the open flights fed by a part, as a damaged part leaves them incomplete; how many.
-    size_t dropOpenFrom(size_t part);
+    // Forgets the open flights, which a damaged part leaves incomplete; how many.
+    size_t dropOpen();
 
     const SplitCounts &counts() const { return counts_; }
     size_t open() const { return open_.size(); }
