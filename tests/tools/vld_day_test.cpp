@@ -223,3 +223,80 @@ TEST_F(DayTest, TracksPassThroughEveryFixAtTheReportedSpeed) {
 
 }  // namespace
 }  // namespace vld_test
+
+namespace vld_test {
+namespace {
+
+TEST_F(DayTest, InfoTellsTheBusiestQuarterHourAndTheMostAtOnce) {
+    ASSERT_EQ(day({"--aircraft-db", in("aircraft.csv").string()}).exit_code, 0);
+    const std::string file = (in("day") / "KSFO_2026-06-01.vlday").string();
+    const Outcome run = vld({"info", file});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    for (const char *line : {"  airport KSFO at 37.618806, -122.375417, field elevation 4.2 m; date 2026-06-01\n",
+                             "  7 flights: 2 arrival 2 departure 1 local 1 overflight 1 taxi\n",
+                             "  4 types: unknown 4 A320 1 B738 1 C172 1\n",
+                             "  busiest quarter hour: 08:00 to 08:15 UTC, 2 flights under way\n",
+                             "  most aircraft at once: 2, at 08:01:00 UTC\n"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+
+    fs::remove(in("day") / DayRecords(file, "flight")[0][1]);
+    const Outcome missing = vld({"info", file});
+    EXPECT_EQ(missing.exit_code, 1);
+    EXPECT_NE(missing.err.find("1 of its tracks are missing"), std::string::npos) << missing.err;
+}
+
+TEST_F(DayTest, PlotsTheDayAndAMoment) {
+    ASSERT_EQ(day().exit_code, 0);
+    const std::string file = (in("day") / "KSFO_2026-06-01.vlday").string();
+    for (const std::vector<std::string> &extra : {std::vector<std::string>{}, {"--at-time", "08:02"}}) {
+        std::vector<std::string> args = {"plot", file, "-o", in("day.png").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const Outcome run = vld(args);
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(ReadBytes(in("day.png")).substr(1, 3), "PNG");
+    }
+    const Outcome svg = vld({"plot", file, "-o", in("day.svg").string(), "--at-time", "08:02"});
+    ASSERT_EQ(svg.exit_code, 0) << svg.err;
+    const std::string drawing = ReadBytes(in("day.svg"));
+    EXPECT_NE(drawing.find("2 under way at 08:02 UTC"), std::string::npos);
+    EXPECT_NE(drawing.find(">UAL101<"), std::string::npos) << "the callsigns of the aircraft under way";
+    EXPECT_EQ(drawing.find(">AAL404<"), std::string::npos) << "not yet under way";
+    EXPECT_EQ(vld({"plot", file, "-o", in("day.png").string(), "--at-time", "8h"}).exit_code, 2);
+}
+
+// Day files of other producers: what a reader takes and refuses.
+TEST_F(VldTest, DayFileReadersRefuseOtherFormatsAndSkipUnknownKinds) {
+    const std::string airport = "airport\tKSFO\t37.6\t-122.4\t4\ndate\t2026-06-01\n";
+    struct DayCase {
+        const char *name;
+        std::string text;
+        const char *refusal;  // nullptr: read
+    };
+    const DayCase cases[] = {
+        {"a later kind of line", "volantra-day\t1\n" + airport + "# comment\nrunway\t28L\nfuture\n", nullptr},
+        {"another format", "volantra-set\t1\n" + airport, "line 1: not a day file"},
+        {"a later version", "volantra-day\t2\n" + airport, "line 1: a day file of version 2"},
+        {"a track outside the folder",
+         "volantra-day\t1\n" + airport + "flight\t../x.vld\ta\t\t\t\t\t2026-06-01T08:00:00.0Z\t2026-06-01T08:01:00.0Z\t0\t0\t0\t0\ttaxi\t\n",
+         "line 4: the track \"../x.vld\" is not a file name"},
+        {"a short flight record", "volantra-day\t1\n" + airport + "flight\tx.vld\ta\n", "line 4: a flight record has 15 fields"},
+        {"a bad time",
+         "volantra-day\t1\n" + airport + "flight\tx.vld\ta\t\t\t\t\t08:00\t2026-06-01T08:01:00.0Z\t0\t0\t0\t0\ttaxi\t\n",
+         "line 4: the time \"08:00\" is not yyyy-mm-ddThh:mm:ss.sZ"},
+    };
+    for (const DayCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(in("d.vlday"), c.text);
+        const Outcome run = vld({"info", in("d.vlday").string()});
+        if (c.refusal == nullptr) {
+            EXPECT_EQ(run.exit_code, 0) << run.err;
+            EXPECT_NE(run.out.find("0 flights"), std::string::npos) << run.out;
+        } else {
+            EXPECT_EQ(run.exit_code, 1);
+            EXPECT_NE(run.err.find(c.refusal), std::string::npos) << run.err;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vld_test
