@@ -11,6 +11,7 @@
 #include "flight_log.h"
 #include "geo.h"
 #include "progress.h"
+#include "state_vector_logs.h"
 
 namespace vld {
 
@@ -89,6 +90,8 @@ std::vector<FlightLog> ReadCsv(const std::string &path, AltitudeSource altitude)
     const int time = FindColumn(header, kTimeNames), lat = FindColumn(header, kLatitudeNames),
               lon = FindColumn(header, kLongitudeNames), feet = FindColumn(header, kFeetNames),
               icao24 = FindColumn(header, {"icao24"}), ground = FindColumn(header, {"onground", "on_ground"});
+    // The archives' state vectors, many aircraft in files of any size: the day reader's parser.
+    if (icao24 >= 0) return ReadStateVectorLogs(path, altitude);
     const int gnss = FindColumn(header, kGnssNames), pressure = FindColumn(header, kPressureNames);
     const int first_choice = altitude == AltitudeSource::kGnss ? gnss : pressure;
     const int second_choice = altitude == AltitudeSource::kGnss ? pressure : gnss;

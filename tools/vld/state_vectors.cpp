@@ -146,10 +146,9 @@ bool StateVectorReader::next(StateVector &row) {
         optional(track_, row.track);
         optional(vertical_rate_, row.vertical_rate);
         optional(position_time_, row.position_time);
-        double baro = NAN;
-        optional(baro_, baro);
-        optional(geo_, row.altitude);
-        if (std::isnan(row.altitude)) row.altitude = baro;
+        optional(baro_, row.barometric);
+        optional(geo_, row.geometric);
+        row.altitude = std::isnan(row.geometric) ? row.barometric : row.geometric;
         if (!good) continue;
         if (callsign_ >= 0) row.callsign = Trimmed(fields_[callsign_]);
         if (on_ground_ >= 0) {

@@ -20,6 +20,7 @@ struct StateVector {
     double track = NAN;        // degrees clockwise from north
     double vertical_rate = NAN;  // m/s
     double altitude = NAN;     // metres: geometric where given, else barometric
+    double geometric = NAN, barometric = NAN;  // metres, NaN when not given
     double position_time = NAN;  // lastposupdate: when the position was received
     std::string_view callsign;   // without its padding blanks
     int on_ground = -1;          // 1, 0, or -1 when not given
