@@ -183,6 +183,7 @@ int Run(const Words &words) {
     bool damaged = false;
     for (const std::string &input : inputs)
         for (const ArchivePart &part : ListParts(input)) parts.push_back({part});
+    if (parts.empty()) throw InputError("the inputs hold no CSV: a tar archive of the state vectors holds .csv or .csv.gz parts");
     for (OrderedPart &p : parts) {
         try {
             PartReader lines(p.part);
