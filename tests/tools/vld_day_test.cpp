@@ -234,7 +234,7 @@ TEST_F(DayTest, InfoTellsTheBusiestQuarterHourAndTheMostAtOnce) {
     ASSERT_EQ(run.exit_code, 0) << run.err;
     for (const char *line : {"  airport KSFO at 37.618806, -122.375417, field elevation 4.2 m; date 2026-06-01\n",
                              "  7 flights: 2 arrival 2 departure 1 local 1 overflight 1 taxi\n",
-                             "  4 types: unknown 4 A320 1 B738 1 C172 1\n",
+                             "  types: unknown 4, A320 1, B738 1, C172 1\n",
                              "  busiest quarter hour: 08:00 to 08:15 UTC, 2 flights under way\n",
                              "  most aircraft at once: 2, at 08:01:00 UTC\n"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
@@ -275,6 +275,7 @@ TEST_F(VldTest, DayFileReadersRefuseOtherFormatsAndSkipUnknownKinds) {
     const DayCase cases[] = {
         {"a later kind of line", "volantra-day\t1\n" + airport + "# comment\nrunway\t28L\nfuture\n", nullptr},
         {"another format", "volantra-set\t1\n" + airport, "line 1: not a day file"},
+        {"no airport", "volantra-day\t1\ndate\t2026-06-01\n", "no airport record"},
         {"a later version", "volantra-day\t2\n" + airport, "line 1: a day file of version 2"},
         {"a track outside the folder",
          "volantra-day\t1\n" + airport + "flight\t../x.vld\ta\t\t\t\t\t2026-06-01T08:00:00.0Z\t2026-06-01T08:01:00.0Z\t0\t0\t0\t0\ttaxi\t\n",

@@ -126,6 +126,8 @@ DayFile ReadDayFile(const std::string &path) {
         }
     }
     if (!marked) throw InputError(path + ": empty: not a day file");
+    if (day.airport.empty() || day.date.empty())
+        throw InputError(path + ": no " + (day.airport.empty() ? "airport" : "date") + " record: the day is incomplete");
     return day;
 }
 

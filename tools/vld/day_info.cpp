@@ -35,8 +35,9 @@ void PrintDay(const std::string &path) {
     std::printf("\n");
     std::vector<std::pair<std::string, int>> by_count(types.begin(), types.end());
     std::stable_sort(by_count.begin(), by_count.end(), [](const auto &a, const auto &b) { return a.second > b.second; });
-    std::printf("  %zu types:", types.size());
-    for (const auto &[type, count] : by_count) std::printf(" %s %d", type.c_str(), count);
+    std::printf("  types:");
+    for (const auto &[type, count] : by_count)
+        std::printf("%s %s %d", &type == &by_count.front().first ? "" : ",", type.c_str(), count);
     std::printf("\n");
     if (day.flights.empty()) return;
 
