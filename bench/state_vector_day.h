@@ -64,24 +64,26 @@ inline bool WriteDayInput(const std::string &path, const DayInput &input) {
         }
         // Along the path at the waypoints' speeds, a fix every 10 s.
         Point at = f.path.front();
-        for (size_t leg = 1; leg < f.path.size(); ++leg) {
-            const Point &to = f.path[leg];
-            double left = std::hypot(to.east - at.east, to.north - at.north);
-            double speed = std::max(at.speed, 4.0);
-            while (left > speed * kStep) {
-                const double k = speed * kStep / left;
-                at.east += (to.east - at.east) * k, at.north += (to.north - at.north) * k;
-                at.altitude += (to.altitude - at.altitude) * k;
-                at.speed += (to.speed - at.speed) * k;
-                at.ground = at.ground && to.ground;
-                left -= speed * kStep;
-                speed = std::max(at.speed, 4.0);
-                f.fixes.push_back(at);
+        f.fixes.push_back(at);
+        for (size_t leg = 1; leg < f.path.size();) {
+            double step = std::max(at.speed, 4.0) * kStep;
+            for (; leg < f.path.size(); ++leg) {
+                const Point &to = f.path[leg];
+                const double left = std::hypot(to.east - at.east, to.north - at.north);
+                if (left > step) {
+                    const double k = step / left;
+                    at.east += (to.east - at.east) * k, at.north += (to.north - at.north) * k;
+                    at.altitude += (to.altitude - at.altitude) * k, at.speed += (to.speed - at.speed) * k;
+                    at.ground = at.ground && to.ground;
+                    break;
+                }
+                step -= left;
+                at = to;
             }
-            at = to;
             f.fixes.push_back(at);
         }
-        for (int k = 0; k < 18; ++k) f.fixes.push_back(f.fixes.back());  // standing at the end
+        if (i % 2 == 0)
+            for (int k = 0; k < 18; ++k) f.fixes.push_back(f.fixes.back());  // standing at the gate
     }
 
     FILE *out = std::fopen(path.c_str(), "wb");
@@ -105,9 +107,13 @@ inline bool WriteDayInput(const std::string &path, const DayInput &input) {
             const Flight &f = flights[i];
             const long k = std::lround((time - f.start) / kStep);
             if (k < 0 || k >= static_cast<long>(f.fixes.size()) || f.start > time) continue;
-            const Point &p = f.fixes[static_cast<size_t>(k)];
-            const Point &q = f.fixes[std::min(static_cast<size_t>(k) + 1, f.fixes.size() - 1)];
-            const double course = std::fmod(std::atan2(q.east - p.east, q.north - p.north) * 180.0 / M_PI + 360.0, 360.0);
+            const size_t n = static_cast<size_t>(k);
+            const Point &p = f.fixes[n];
+            const Point &q = f.fixes[std::min(n + 1, f.fixes.size() - 1)];
+            // The course flown into the fix where none leads on from it.
+            const Point &from = q.east == p.east && q.north == p.north && n > 0 ? f.fixes[n - 1] : p;
+            const Point &to = &from == &p ? q : p;
+            const double course = std::fmod(std::atan2(to.east - from.east, to.north - from.north) * 180.0 / M_PI + 360.0, 360.0);
             const double altitude = input.elevation + p.altitude;
             std::snprintf(line, sizeof line, "%.0f,a%05zx,%.5f,%.5f,%.2f,%.2f,%.2f,FLT%zu  ,%s,false,false,1200,%.2f,%.2f,%.3f,%.3f\n",
                           time, i, input.latitude + p.north / kMetresPerDegree, input.longitude + p.east / east_metres,
