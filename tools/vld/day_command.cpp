@@ -6,13 +6,13 @@
 #include <cstring>
 #include <filesystem>
 #include <numbers>
-#include <random>
 #include <set>
 
 #include "cli.h"
 #include "commands.h"
 #include "day_file.h"
 #include "day_flights.h"
+#include "day_output.h"
 #include "day_sources.h"
 #include "day_track.h"
 #include "geo.h"
@@ -59,77 +59,6 @@ struct OrderedPart {
     double first = INFINITY;
 };
 
-// Closed flights wait on disk for the end of the input, which may still tell the field's
-// elevation: memory holds only the flights open at once.
-class FlightSpill {
-public:
-    explicit FlightSpill(const fs::path &path) : file_(std::fopen(path.string().c_str(), "w+b")) {
-        if (file_ == nullptr) throw InputError(path.string() + ": cannot be written (no such folder, or no permission)");
-    }
-    ~FlightSpill() { std::fclose(file_); }
-    struct Entry {
-        std::string icao24, callsign;
-        long offset;
-        size_t count;
-    };
-    void put(const DayFlight &flight) {
-        const long offset = std::ftell(file_);
-        if (std::fwrite(flight.fixes.data(), sizeof(DayFix), flight.fixes.size(), file_) != flight.fixes.size())
-            throw InputError("the temporary file of flights cannot be written (disk full?)");
-        entries_.push_back({flight.icao24, flight.callsign, offset, flight.fixes.size()});
-    }
-    std::vector<DayFix> get(const Entry &entry) {
-        std::vector<DayFix> fixes(entry.count);
-        if (std::fseek(file_, entry.offset, SEEK_SET) != 0 ||
-            std::fread(fixes.data(), sizeof(DayFix), entry.count, file_) != entry.count)
-            throw InputError("the temporary file of flights cannot be read back");
-        std::fseek(file_, 0, SEEK_END);
-        return fixes;
-    }
-    const std::vector<Entry> &entries() const { return entries_; }
-
-private:
-    FILE *file_;
-    std::vector<Entry> entries_;
-};
-
-// The output's files come into being in a folder of their own beside it and move into place
-// only when every one is whole; a failure leaves the folder as it was.
-class Staging {
-public:
-    explicit Staging(const fs::path &folder) : folder_(folder) {
-        std::random_device random;
-        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
-            const fs::path candidate = folder / (".vld-day-" + std::to_string(random() % 1000000000u));
-            std::error_code error;
-            if (fs::create_directory(candidate, error)) path_ = candidate;
-        }
-        if (path_.empty()) throw InputError(folder.string() + ": cannot be written (no such folder, or no permission)");
-    }
-    ~Staging() {
-        std::error_code error;
-        fs::remove_all(path_, error);
-        if (!committed_)
-            for (const fs::path &moved : moved_) fs::remove(moved, error);
-    }
-    fs::path file(const std::string &name) const { return path_ / name; }
-    // Moves the named files into the folder, the last one last.
-    void commit(const std::vector<std::string> &names) {
-        for (const std::string &name : names) {
-            std::error_code error;
-            fs::rename(path_ / name, folder_ / name, error);
-            if (error) throw InputError((folder_ / name).string() + ": cannot be written: " + error.message());
-            moved_.push_back(folder_ / name);
-        }
-        committed_ = true;
-    }
-
-private:
-    fs::path folder_, path_;
-    std::vector<fs::path> moved_;
-    bool committed_ = false;
-};
-
 std::string NamePart(const std::string &callsign, const std::string &icao24) {
     std::string name;
     for (const char c : callsign)
@@ -142,6 +71,119 @@ bool AirlineCallsign(const std::string &callsign) {
     return callsign.size() >= 4 && callsign.size() <= 7 &&
            std::all_of(callsign.begin(), callsign.begin() + 3, [](char c) { return c >= 'A' && c <= 'Z'; }) &&
            std::isdigit(static_cast<unsigned char>(callsign[3]));
+}
+
+// Every part of every file, in the order of its first row: the hours may come in any order.
+std::vector<OrderedPart> PartsInOrder(const std::vector<std::string> &inputs) {
+    std::vector<OrderedPart> parts;
+    for (const std::string &input : inputs)
+        for (const ArchivePart &part : ListParts(input)) parts.push_back({part});
+    if (parts.empty()) throw InputError("the inputs hold no CSV: a tar archive of the state vectors holds .csv or .csv.gz parts");
+    for (OrderedPart &p : parts) {
+        try {
+            PartReader lines(p.part);
+            StateVectorReader rows(lines);
+            StateVector row;
+            if (rows.next(row)) p.first = row.time;
+        } catch (const InputError &) {
+            // Told when the part is read.
+        }
+    }
+    std::stable_sort(parts.begin(), parts.end(), [](const OrderedPart &a, const OrderedPart &b) { return a.first < b.first; });
+    return parts;
+}
+
+struct Reading {
+    size_t near = 0, kept = 0;  // rows in the box around the area, rows in it
+    bool damaged = false;
+};
+
+// The rows of the area through the splitter; a damaged part is told and the flights open
+// there are dropped, the other parts still read.
+Reading ReadArea(const std::vector<OrderedPart> &parts, const Area &area, FlightSplitter &splitter) {
+    const Airfield &at = area.field;
+    // A box around the circle, for the rows far away to be left out before they are parsed.
+    const double degrees = area.radius / kEarthRadius * 180.0 / std::numbers::pi;
+    const double widen = 1.0 / std::max(std::cos((std::abs(at.latitude) + degrees) * std::numbers::pi / 180.0), 1e-6);
+    Reading reading;
+    for (const OrderedPart &ordered : parts) {
+        const ArchivePart &part = ordered.part;
+        try {
+            PartReader lines(part);
+            StateVectorReader rows(lines);
+            rows.keepOnly(at.latitude - degrees, at.latitude + degrees, at.longitude - degrees * widen,
+                          at.longitude + degrees * widen);
+            StateVector row;
+            while (rows.next(row)) {
+                ++reading.near;
+                if (row.time < area.from || row.time > area.to || row.altitude > area.ceiling) continue;
+                if (SurfaceDistance({row.latitude, row.longitude, 0}, {at.latitude, at.longitude, 0}) > area.radius) continue;
+                ++reading.kept;
+                splitter.add(row);
+                if (reading.kept % 1024 == 0) splitter.closeStale();
+            }
+            if (rows.unreadable() > 0)
+                std::fprintf(stderr, "%s (the first); %zu rows that cannot be read left out\n",
+                             rows.firstUnreadable().c_str(), rows.unreadable());
+        } catch (const InputError &failure) {
+            reading.damaged = true;
+            // The rows lost may have belonged to any flight still open: none of them is whole.
+            const size_t dropped = splitter.dropOpen();
+            std::fprintf(stderr, "vld day: %s; the rest of %s is left out, and the %zu flights open there\n",
+                         failure.what(), part.name().c_str(), dropped);
+        }
+        splitter.closeStale();
+    }
+    splitter.closeAll();
+    return reading;
+}
+
+// Who flew it: the aircraft database's entry, else the flight list's flight of that time;
+// the operator of a flight number from its designator when neither tells it.
+void Identify(DayEntry &e, const std::vector<DayFix> &fixes, const AircraftFacts &known,
+              const std::multimap<std::string, ListedFlight> &listed) {
+    e.type_code = known.type_code, e.operator_code = known.operator_code, e.registration = known.registration;
+    const auto [low, high] = listed.equal_range(e.icao24);
+    for (auto it = low; it != high; ++it)
+        if (it->second.first_seen <= fixes.back().time && it->second.last_seen >= fixes.front().time) {
+            if (e.type_code.empty()) e.type_code = it->second.type_code;
+            if (e.registration.empty()) e.registration = it->second.registration;
+        }
+    if (e.operator_code.empty() && AirlineCallsign(e.callsign)) e.operator_code = e.callsign.substr(0, 3);
+}
+
+// AIRPORT_yyyymmdd_hhmmss_CALLSIGN.vld, numbered on where two would share a name.
+std::string TrackName(const std::string &airport, const DayEntry &e, std::set<std::string> &names) {
+    const std::string iso = IsoTime(e.start);
+    const std::string stamp = iso.substr(0, 4) + iso.substr(5, 2) + iso.substr(8, 2) + "_" + iso.substr(11, 2) +
+                              iso.substr(14, 2) + iso.substr(17, 2);
+    const std::string base = airport + "_" + stamp + "_" + NamePart(e.callsign, e.icao24);
+    std::string name = base + ".vld";
+    for (int n = 2; names.count(name) != 0; ++n) name = base + "_" + std::to_string(n) + ".vld";
+    names.insert(name);
+    return name;
+}
+
+// Into path; messages name the place it is written for.
+void WriteTrack(const fs::path &path, const fs::path &destination, const std::string &model,
+                const std::vector<FrameRecord> &records) {
+    FileHeader header{};
+    header.header_size = kHeaderSize;
+    header.record_size = kRecordSize;
+    header.file_version = 3;
+    header.file_type = 1;
+    header.recorded_fps = static_cast<float>(kRate);
+    const std::string &aircraft = model.empty() ? std::string(kDefaultModel) : model;
+    std::memcpy(header.aircraft_path, aircraft.c_str(), std::min(aircraft.size(), sizeof header.aircraft_path - 1));
+    if (!WriteTrackData(path.string().c_str(), header, records.data(), records.size()))
+        throw InputError(destination.string() + ": could not be written whole (disk full?); nothing was written");
+}
+
+void WriteText(const fs::path &path, const fs::path &destination, const std::string &text) {
+    FILE *out = std::fopen(path.string().c_str(), "wb");
+    const bool whole = out != nullptr && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    if (out == nullptr || std::fclose(out) != 0 || !whole)
+        throw InputError(destination.string() + ": could not be written whole (disk full?); nothing was written");
 }
 
 int Run(const Words &words) {
@@ -178,23 +220,7 @@ int Run(const Words &words) {
     const std::map<std::string, std::string> models =
         arguments.has("--models") ? ReadModelMap(*arguments.value("--models")) : std::map<std::string, std::string>{};
 
-    // Every part of every file, in the order of its first row.
-    std::vector<OrderedPart> parts;
-    bool damaged = false;
-    for (const std::string &input : inputs)
-        for (const ArchivePart &part : ListParts(input)) parts.push_back({part});
-    if (parts.empty()) throw InputError("the inputs hold no CSV: a tar archive of the state vectors holds .csv or .csv.gz parts");
-    for (OrderedPart &p : parts) {
-        try {
-            PartReader lines(p.part);
-            StateVectorReader rows(lines);
-            StateVector row;
-            if (rows.next(row)) p.first = row.time;
-        } catch (const InputError &) {
-            // Told when the part is read.
-        }
-    }
-    std::stable_sort(parts.begin(), parts.end(), [](const OrderedPart &a, const OrderedPart &b) { return a.first < b.first; });
+    const std::vector<OrderedPart> parts = PartsInOrder(inputs);
     const double day_start = std::isinf(parts.front().first) ? 0.0 : std::floor(parts.front().first / 86400.0) * 86400.0;
     if (const auto from = arguments.value("--from")) area.from = ParseTime("--from", *from, day_start);
     if (const auto to = arguments.value("--to")) area.to = ParseTime("--to", *to, day_start);
@@ -208,42 +234,8 @@ int Run(const Words &words) {
             if (f.on_ground == 1 && !std::isnan(f.altitude)) lowest_ground = std::min(lowest_ground, f.altitude);
         spill.put(flight);
     });
+    const Reading reading = ReadArea(parts, area, splitter);
 
-    // A box around the circle, for the rows far away to be left out before they are parsed.
-    const double degrees = area.radius / kEarthRadius * 180.0 / std::numbers::pi;
-    const double widen = 1.0 / std::max(std::cos((std::abs(at.latitude) + degrees) * std::numbers::pi / 180.0), 1e-6);
-    size_t rows_read = 0, rows_kept = 0;
-    for (const OrderedPart &ordered : parts) {
-        const ArchivePart &part = ordered.part;
-        try {
-            PartReader lines(part);
-            StateVectorReader rows(lines);
-            rows.keepOnly(at.latitude - degrees, at.latitude + degrees, at.longitude - degrees * widen,
-                          at.longitude + degrees * widen);
-            StateVector row;
-            while (rows.next(row)) {
-                ++rows_read;
-                if (row.time < area.from || row.time > area.to || row.altitude > area.ceiling) continue;
-                if (SurfaceDistance({row.latitude, row.longitude, 0}, {at.latitude, at.longitude, 0}) > area.radius) continue;
-                ++rows_kept;
-                splitter.add(row);
-                if (rows_kept % 1024 == 0) splitter.closeStale();
-            }
-            if (rows.unreadable() > 0)
-                std::fprintf(stderr, "%s (the first); %zu rows that cannot be read left out\n",
-                             rows.firstUnreadable().c_str(), rows.unreadable());
-        } catch (const InputError &failure) {
-            damaged = true;
-            // The rows lost may have belonged to any flight still open: none of them is whole.
-            const size_t dropped = splitter.dropOpen();
-            std::fprintf(stderr, "vld day: %s; the rest of %s is left out, and the %zu flights open there\n",
-                         failure.what(), part.name().c_str(), dropped);
-        }
-        splitter.closeStale();
-    }
-    splitter.closeAll();
-
-    // Who flew: from the database and the flight list, for the addresses seen.
     std::map<std::string, AircraftFacts> facts;
     for (const FlightSpill::Entry &e : spill.entries()) facts[e.icao24];
     if (database) ReadAircraftDatabase(*database, facts);
@@ -273,15 +265,7 @@ int Run(const Words &words) {
         SmoothGroundFlags(fixes);
         DayEntry e;
         e.icao24 = entry.icao24, e.callsign = entry.callsign;
-        const AircraftFacts &known = facts[entry.icao24];
-        e.type_code = known.type_code, e.operator_code = known.operator_code, e.registration = known.registration;
-        const auto [low, high] = listed.equal_range(entry.icao24);
-        for (auto it = low; it != high; ++it)
-            if (it->second.first_seen <= fixes.back().time && it->second.last_seen >= fixes.front().time) {
-                if (e.type_code.empty()) e.type_code = it->second.type_code;
-                if (e.registration.empty()) e.registration = it->second.registration;
-            }
-        if (e.operator_code.empty() && AirlineCallsign(e.callsign)) e.operator_code = e.callsign.substr(0, 3);
+        Identify(e, fixes, facts[entry.icao24], listed);
         if (Travel(fixes) < kLeastTravel) {
             ++standing;
             continue;
@@ -291,34 +275,14 @@ int Run(const Words &words) {
             continue;
         }
         e.phase = PhaseName(ClassifyPhase(fixes, area.field));
-        const auto mapped = models.find(e.type_code);
-        if (mapped != models.end()) e.model = mapped->second;
-
+        if (const auto mapped = models.find(e.type_code); mapped != models.end()) e.model = mapped->second;
         const std::vector<FrameRecord> records = Reconstruct(Resample(fixes, area.field.elevation, frame, kRate), model, frame);
         e.start = fixes.front().time;
         e.end = e.start + static_cast<double>(records.size() - 1) / kRate;
         e.first_latitude = records.front().latitude, e.first_longitude = records.front().longitude;
         e.last_latitude = records.back().latitude, e.last_longitude = records.back().longitude;
-        char stamp[32];
-        const std::string iso = IsoTime(e.start);
-        std::snprintf(stamp, sizeof stamp, "%s%s%s_%s%s%s", iso.substr(0, 4).c_str(), iso.substr(5, 2).c_str(),
-                      iso.substr(8, 2).c_str(), iso.substr(11, 2).c_str(), iso.substr(14, 2).c_str(), iso.substr(17, 2).c_str());
-        std::string name = airport + "_" + stamp + "_" + NamePart(e.callsign, e.icao24);
-        for (int n = 2; names.count(name + ".vld") != 0; ++n)
-            name = airport + "_" + stamp + "_" + NamePart(e.callsign, e.icao24) + "_" + std::to_string(n);
-        e.track = name + ".vld";
-        names.insert(e.track);
-
-        FileHeader header{};
-        header.header_size = kHeaderSize;
-        header.record_size = kRecordSize;
-        header.file_version = 3;
-        header.file_type = 1;
-        header.recorded_fps = static_cast<float>(kRate);
-        const std::string &path = e.model.empty() ? std::string(kDefaultModel) : e.model;
-        std::memcpy(header.aircraft_path, path.c_str(), std::min(path.size(), sizeof header.aircraft_path - 1));
-        if (!WriteTrackData(staging.file(e.track).string().c_str(), header, records.data(), records.size()))
-            throw InputError((folder / e.track).string() + ": could not be written whole (disk full?); nothing was written");
+        e.track = TrackName(airport, e, names);
+        WriteTrack(staging.file(e.track), folder / e.track, e.model, records);
         written.push_back(e.track);
         day.flights.push_back(std::move(e));
     }
@@ -328,22 +292,16 @@ int Run(const Words &words) {
     std::sort(day.flights.begin(), day.flights.end(), [](const DayEntry &a, const DayEntry &b) { return a.start < b.start; });
     day.date = Date(std::isinf(area.from) ? day.flights.front().start : area.from);
     const std::string day_name = airport + "_" + day.date + ".vlday";
-    {
-        FILE *out = std::fopen(staging.file(day_name).string().c_str(), "wb");
-        const std::string text = DayFileText(day);
-        const bool whole = out != nullptr && std::fwrite(text.data(), 1, text.size(), out) == text.size();
-        if (out == nullptr || std::fclose(out) != 0 || !whole)
-            throw InputError((folder / day_name).string() + ": could not be written whole (disk full?); nothing was written");
-    }
+    WriteText(staging.file(day_name), folder / day_name, DayFileText(day));
     written.push_back(day_name);
     staging.commit(written);
 
     const SplitCounts &counts = splitter.counts();
     std::printf("%s: %zu flights from %zu rows in the area (%zu read near it)\n", (folder / day_name).string().c_str(),
-                day.flights.size(), rows_kept, rows_read);
+                day.flights.size(), reading.kept, reading.near);
     std::printf("  left out: %zu outliers, %zu repeated rows, %zu late rows, %zu vehicles, %zu standing still\n",
                 counts.outliers, counts.duplicates, counts.late, vehicles, standing + counts.standing);
-    return damaged ? kDamaged : kGood;
+    return reading.damaged ? kDamaged : kGood;
 }
 
 }  // namespace
