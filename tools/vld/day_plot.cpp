@@ -39,9 +39,20 @@ struct DayTrack {
     std::vector<double> times;  // UTC seconds of those points
 };
 
+// Seconds after midnight.
+std::optional<double> TimeOfDay(const std::optional<std::string> &text) {
+    if (!text) return std::nullopt;
+    int hours, minutes, consumed = 0;
+    if (std::sscanf(text->c_str(), "%2d:%2d%n", &hours, &minutes, &consumed) != 2 ||
+        static_cast<size_t>(consumed) != text->size() || hours < 0 || hours > 23 || minutes < 0 || minutes > 59)
+        throw UsageError("--at-time takes HH:MM (UTC), not \"" + *text + "\"");
+    return hours * 3600.0 + minutes * 60.0;
+}
+
 }  // namespace
 
-void PlotDay(const std::string &path, const std::string &output, std::optional<double> time_of_day) {
+void PlotDay(const std::string &path, const std::string &output, const std::optional<std::string> &at_time) {
+    const std::optional<double> time_of_day = TimeOfDay(at_time);
     const DayFile day = ReadDayFile(path);
     if (day.flights.empty()) throw InputError(path + ": holds no flight to plot");
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();

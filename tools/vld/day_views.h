@@ -9,7 +9,7 @@ namespace vld {
 void PrintDay(const std::string &path);
 
 // Every flight of the day coloured by phase around the airport; with a time of day
-// (seconds after midnight UTC), the traffic of that moment.
-void PlotDay(const std::string &path, const std::string &output, std::optional<double> time_of_day);
+// ("HH:MM", UTC), the traffic of that moment. UsageError for another form of time.
+void PlotDay(const std::string &path, const std::string &output, const std::optional<std::string> &at_time);
 
 }  // namespace vld

@@ -280,17 +280,6 @@ void DrawLegend(Canvas &canvas, double x, double y, const std::vector<PlotTrack>
     }
 }
 
-// --at-time HH:MM: seconds after midnight UTC.
-std::optional<double> AtTime(const Arguments &arguments) {
-    const auto text = arguments.value("--at-time");
-    if (!text) return std::nullopt;
-    int hours, minutes, consumed = 0;
-    if (std::sscanf(text->c_str(), "%2d:%2d%n", &hours, &minutes, &consumed) != 2 ||
-        static_cast<size_t>(consumed) != text->size() || hours < 0 || hours > 23 || minutes < 0 || minutes > 59)
-        throw UsageError("--at-time takes HH:MM (UTC), not \"" + *text + "\"");
-    return hours * 3600.0 + minutes * 60.0;
-}
-
 int Run(const Words &words) {
     const Arguments arguments(words, {"-o", "--origin", "--axes", "--at-time"}, {});
     if (arguments.positional().empty()) throw UsageError("name at least one track or set file");
@@ -298,7 +287,7 @@ int Run(const Words &words) {
     const std::string extension = std::filesystem::path(output).extension().string();
     if (extension != ".png" && extension != ".svg") throw UsageError("-o names a .png or .svg file");
     if (arguments.positional().size() == 1 && IsDayPath(arguments.positional()[0])) {
-        PlotDay(arguments.positional()[0], output, AtTime(arguments));
+        PlotDay(arguments.positional()[0], output, arguments.value("--at-time"));
         std::printf("%s: the day plotted\n", output.c_str());
         return kGood;
     }
