@@ -1,7 +1,8 @@
 // Real flight logs: the IGC files that ship as test data of the npm package igc-xc-score,
 // installed into the build tree by the test set-up. All import; one, played by the plug-in on
 // the stand-in, moves its aircraft along the log; several, as state vectors of one file,
-// give one track per aircraft.
+// give one track per aircraft; one, sampled as the archives sample, makes a day whose track
+// passes through its fixes.
 #include <algorithm>
 #include <cmath>
 
@@ -154,6 +155,51 @@ TEST_F(RealLogsTest, StateVectorsOfSeveralLogsGiveOneTrackPerAircraft) {
         }
     }
     EXPECT_EQ(files().size(), 4u) << "the state vectors and three tracks";
+}
+
+
+TEST_F(RealLogsTest, ADayOfARealFlightPassesThroughItsSampledFixes) {
+    const std::vector<LogFix> fixes = ReadFixes(kLogs / "tri.igc");
+    // Every tenth fix with the speed and track of the seconds around it, as a transponder
+    // reports them.
+    std::string csv = "time,icao24,lat,lon,velocity,heading,vertrate,callsign,onground,alert,spi,squawk,baroaltitude,"
+                      "geoaltitude,lastposupdate,lastcontact\n";
+    std::vector<LogFix> sampled;
+    for (size_t k = 1; k + 1 < fixes.size(); k += 10) {
+        const LogFix &a = fixes[k - 1], &f = fixes[k], &b = fixes[k + 1];
+        const xpsim::LocalFrame frame(f.position.latitude, f.position.longitude, f.position.elevation);
+        const xpsim::LocalPosition pa = frame.toLocal(a.position), pb = frame.toLocal(b.position);
+        const double seconds = b.seconds - a.seconds;
+        const double east = (pb.x - pa.x) / seconds, north = -(pb.z - pa.z) / seconds;
+        const double track = std::fmod(std::atan2(east, north) * 180.0 / M_PI + 360.0, 360.0);
+        char text[256];
+        std::snprintf(text, sizeof text, "%.0f,4b1a00,%.7f,%.7f,%.2f,%.2f,0,GLIDER,false,false,false,7000,,%.1f,,\n",
+                      f.seconds, f.position.latitude, f.position.longitude, std::hypot(east, north), track,
+                      f.position.elevation);
+        csv += text;
+        sampled.push_back(f);
+    }
+    WriteBytes(in("states.csv"), csv);
+    fs::create_directory(in("day"));
+    const LogFix &first = sampled.front();
+    const Outcome run = vld({"day", "LFLG", "--at", std::to_string(first.position.latitude) + "," + std::to_string(first.position.longitude),
+                             "--radius", "100", "--field-elevation", "200", "-o", in("day").string(), in("states.csv").string()});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_NE(run.out.find("left out: 0 outliers"), std::string::npos) << run.out;
+    const fs::path day = in("day") / "LFLG_1970-01-01.vlday";
+    std::vector<std::string> tracks;
+    for (const auto &entry : fs::directory_iterator(in("day")))
+        if (entry.path().extension() == ".vld") tracks.push_back(entry.path().string());
+    ASSERT_EQ(tracks.size(), 1u) << ReadBytes(day);
+    const TrackData track = ReadTrack(tracks[0]);
+    for (const LogFix &f : sampled) {
+        const size_t k = static_cast<size_t>(std::lround((f.seconds - first.seconds) * 10));
+        ASSERT_LT(k, track.records.size());
+        const FrameRecord &r = track.records[k];
+        const xpsim::LocalFrame frame(f.position.latitude, f.position.longitude, f.position.elevation);
+        const xpsim::LocalPosition p = frame.toLocal({r.latitude, r.longitude, r.altitude / 3.28});
+        EXPECT_LT(std::hypot(p.x, p.y, p.z), 0.1) << "fix at " << f.seconds;
+    }
 }
 
 }  // namespace

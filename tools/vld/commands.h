@@ -16,6 +16,6 @@ struct Command {
 };
 
 extern const Command kInfoCommand, kExportCommand, kConvertCommand, kCutCommand, kSetCommand, kImportCommand,
-    kPlotCommand;
+    kPlotCommand, kDayCommand;
 
 }  // namespace vld

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "commands.h"
+#include "day_file.h"
+#include "day_views.h"
 #include "geo.h"
 #include "set_input.h"
 #include "track_input.h"
@@ -131,7 +133,9 @@ int Run(const Words &words) {
     for (const std::string &path : arguments.positional()) {
         try {
             std::string damage;
-            if (IsSetPath(path)) {
+            if (IsDayPath(path)) {
+                PrintDay(path);
+            } else if (IsSetPath(path)) {
                 const SetFile set = ReadSet(path);
                 PrintSet(set);
                 damage = set.damage;
@@ -153,7 +157,7 @@ int Run(const Words &words) {
 }  // namespace
 
 const Command kInfoCommand = {
-    "info", "what a track (.vld) or set (.vls) file holds, and what is wrong with it",
+    "info", "what a track (.vld), set (.vls) or day (.vlday) file holds, and what is wrong with it",
     "usage: vld info FILE... [--origin LAT,LON[,ELEV]]\n"
     "\n"
     "For a track: its header (version, type, frame offset, recorded frame rate, aircraft), the\n"
@@ -162,6 +166,8 @@ const Command kInfoCommand = {
     "(the place they were recorded around) their world box is shown too.\n"
     "For a set: its 20 entries (in use, track, start frame, marks, loop, loaded) and whether\n"
     "each named track exists beside the set file.\n"
+    "For a day: its airport and date, its flights by phase and type, the busiest quarter hour\n"
+    "(the most flights under way), the most aircraft at once, and whether every track exists.\n"
     "\n"
     "A damaged file is named with what is wrong and at which byte. Exit code 0 when every file\n"
     "is sound, 1 when one is damaged or unreadable, 2 for a wrong command line.\n",

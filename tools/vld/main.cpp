@@ -12,7 +12,7 @@ namespace {
 using namespace vld;
 
 const Command *const kCommands[] = {&kInfoCommand, &kExportCommand, &kConvertCommand, &kCutCommand,
-                                    &kSetCommand,  &kImportCommand, &kPlotCommand};
+                                    &kSetCommand,  &kImportCommand, &kPlotCommand, &kDayCommand};
 
 void PrintUsage(FILE *out) {
     std::fputs("usage: vld COMMAND [ARGUMENTS]   (vld COMMAND --help tells more)\n\n", out);

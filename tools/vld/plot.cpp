@@ -8,6 +8,8 @@
 
 #include "canvas.h"
 #include "commands.h"
+#include "day_file.h"
+#include "day_views.h"
 #include "geo.h"
 #include "set_input.h"
 #include "track_input.h"
@@ -280,11 +282,17 @@ void DrawLegend(Canvas &canvas, double x, double y, const std::vector<PlotTrack>
 }
 
 int Run(const Words &words) {
-    const Arguments arguments(words, {"-o", "--origin", "--axes"}, {});
+    const Arguments arguments(words, {"-o", "--origin", "--axes", "--at-time"}, {});
     if (arguments.positional().empty()) throw UsageError("name at least one track or set file");
     const std::string output = arguments.required("-o");
     const std::string extension = Utf8Path(output).extension().string();
     if (extension != ".png" && extension != ".svg") throw UsageError("-o names a .png or .svg file");
+    if (arguments.positional().size() == 1 && IsDayPath(arguments.positional()[0])) {
+        PlotDay(arguments.positional()[0], output, arguments.value("--at-time"));
+        std::printf("%s: the day plotted\n", output.c_str());
+        return kGood;
+    }
+    if (arguments.has("--at-time")) throw UsageError("--at-time is for a day file (.vlday)");
     const std::string axes = arguments.value("--axes").value_or("degrees");
     if (axes != "degrees" && axes != "metres") throw UsageError("--axes takes degrees or metres");
 
@@ -311,15 +319,18 @@ int Run(const Words &words) {
 }  // namespace
 
 const Command kPlotCommand = {
-    "plot", "a map of tracks or sets with altitude and speed profiles, as PNG or SVG",
+    "plot", "a map of tracks or sets with altitude and speed profiles, or of a day, as PNG or SVG",
     "usage: vld plot FILE... -o OUT.png|OUT.svg [--axes degrees|metres] [--origin LAT,LON[,ELEV]]\n"
+    "       vld plot DAY.vlday -o OUT.png|OUT.svg [--at-time HH:MM]\n"
     "\n"
     "Draws every track named, and every track of every set named (each tagged with its slot\n"
     "number), in distinct colours on a map with north up and a scale bar, its axes in\n"
     "degrees (default) or in metres from the map's centre; below it, each track's altitude\n"
     "and ground speed over its elapsed time. Version 1 and 2 tracks are drawn in their local\n"
     "frame, or in the world with --origin (the place they were recorded around); both kinds\n"
-    "cannot share one map.\n",
+    "cannot share one map.\n"
+    "A day file is drawn as every flight around its airport, coloured by phase; with --at-time\n"
+    "(UTC), the flights under way at that moment stand out, each at its place with its callsign.\n",
     Run};
 
 }  // namespace vld
