@@ -98,11 +98,7 @@ void ForgetOutputValues() {
 }
 
 void OutputFrames(int32_t slot) {
-    if (slot >= 1) {
-        if (slots[slot].loaded) OutputFrame(slot);
-        return;
-    }
-    for (int32_t s = 1; s < CoveredSlotsEnd(); ++s) {
+    ForEachCoveredSlot(slot, [](int32_t s) {
         if (slots[s].loaded) OutputFrame(s);
-    }
+    });
 }

@@ -65,13 +65,9 @@ void PlaybackFrame(double elapsed) {
     const double seconds = PlayableSeconds(elapsed, paused);
     playback_seconds += seconds;
     if (!playing || settings.ReplayAtRecordedSpeed == 0) return;
-    if (selected_slot >= 1) {
-        if (slots[selected_slot].loaded) PlaceAtPlayTime(selected_slot, seconds);
-    } else {
-        for (int32_t s = 1; s < CoveredSlotsEnd(); ++s) {
-            if (slots[s].loaded) PlaceAtPlayTime(s, seconds);
-        }
-    }
+    ForEachCoveredSlot(selected_slot, [seconds](int32_t s) {
+        if (slots[s].loaded) PlaceAtPlayTime(s, seconds);
+    });
     if (stop_requested) playing = 0;
 }
 

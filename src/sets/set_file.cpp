@@ -68,6 +68,8 @@ void ZeroSetTable() {
     std::memset(set_table, 0, sizeof set_table);
 }
 
+void ForgetLoadedSet() { last_loaded_set[0] = '\0'; }
+
 void ClearSetEntry(int32_t slot) {
     SetEntry &entry = set_table[slot];
     entry.in_use = 0;

@@ -15,6 +15,8 @@ extern char last_loaded_set[kLastLoadedSetSize];
 enum class SetCaller { AutoStart, AutoLoad, LoadSetFile };
 
 void ZeroSetTable();
+// No set counts as loaded any more: the next automatic load reads even the same set again.
+void ForgetLoadedSet();
 // The entry no longer names a track: its flags, offset and marks 0, its name empty; the
 // bytes after the name's first and the reserved bytes stay as they were.
 void ClearSetEntry(int32_t slot);

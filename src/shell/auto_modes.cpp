@@ -39,12 +39,9 @@ void ShowMonitorSelection() {
 }
 
 // All slots selected and playing forward from the set's start frames.
-void StartSetPlayback(bool may_hide_windows) {
-    selected_slot = 0;
+void ShowSetPlayback(bool may_hide_windows) {
+    StartSetPlayback();
     multi_track_page = 0;
-    forward = 1;
-    playing = 1;
-    stop_requested = 0;
     RefreshWindows();
     ShowSelectedSlot();
     if (may_hide_windows && settings.HideControlPanel != 0) HideAllPluginWindows();
@@ -67,7 +64,7 @@ float AutoStartCallback(float, float, int, void *) {
         LogFormatted(3, "Auto Start :: Set Loaded :- %s", path);
         ApplySetTable(SetCaller::AutoStart);
     }
-    StartSetPlayback(true);
+    ShowSetPlayback(true);
     LogFormatted(2, "Auto Start Set %s", settings.DefaultSetFileName);
     return 0.0f;
 }
@@ -85,7 +82,7 @@ float AutoLoadCallback(float, float, int, void *) {
     if (ReadAutoLoadSetFile(path) == 1) {
         LogFormatted(3, "Auto Load Set :: Set Loaded :- %s", path);
         ApplySetTable(SetCaller::AutoLoad);
-        StartSetPlayback(false);
+        ShowSetPlayback(false);
         LogFormatted(2, "Auto Load Set For %s", current_airport);
     }
     RefreshWindows();

@@ -50,10 +50,7 @@ void BuildAllWindows() {
     SetWindowShown(PluginWindow::MultiTrack, false);
     windows_built = 1;
     ResetShownFlags();
-    for (int32_t slot = 0; slot < kSlotArraySize; ++slot) {
-        slots[slot].mark_in = 0;
-        slots[slot].mark_out = 0;
-    }
+    ClearAllMarks();
     ResetControlPanelMarks();
 }
 
@@ -86,7 +83,7 @@ void Quit() {
     if (!windows_built) return;
     auto_load_active = 0;
     ClearCurrentAirport();
-    playing = 0;
+    StopPlayback();
     LowerSelectedGear();
     ClearAllSlots();
     ZeroSetTable();

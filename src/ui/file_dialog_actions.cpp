@@ -50,20 +50,7 @@ bool LoadTrack(int32_t slot) {
     char name[kDialogNameSize];
     if (!ReadAcceptedName(name, kMaxTrackNameLength)) return false;
     if (slot < 1 || slot >= slot_count) return true;
-    ClearSlot(slot);
-    // The name stays in the set entry even when the load fails.
-    CopyBounded(set_table[slot].track_name, name);
-    if (LoadTrackIntoSlot(name, slot) != 0) {
-        forward = 0;
-        SetRecordIndex(slot, 0);
-        SetFramePosition(slot, 0);
-        PrepareFrames(slot);
-        stop_requested = 1;
-        playing = 1;
-        OutputFrames(slot);
-        set_table[slot].in_use = 1;
-        LogAtLevel("Load File Mode", 2);
-    }
+    if (LoadChosenTrack(name, slot)) LogAtLevel("Load File Mode", 2);
     RefreshWindows();
     return true;
 }
@@ -80,14 +67,6 @@ bool SaveSegment(int32_t slot) {
     return true;
 }
 
-// The airport whose set is loaded by hand becomes the current one, so that the automatic
-// loading does not load it again at once.
-void TakeAirportOfSet(const char *name) {
-    const char *dot = std::strrchr(name, '.');
-    if (settings.AutoLoadSet == 0 || dot == nullptr) return;
-    std::snprintf(current_airport, sizeof current_airport, "%.*s", static_cast<int>(dot - name), name);
-}
-
 bool LoadSet() {
     char name[kDialogNameSize];
     char path[kDialogPathSize];
@@ -99,7 +78,7 @@ bool LoadSet() {
         LogFormatted(3, "Load Set File :: File Loaded :- %s", path);
         ApplySetTable(SetCaller::LoadSetFile);
     }
-    selected_slot = 0;
+    Select(0);
     multi_track_page = 0;
     RefreshWindows();
     ShowSelectedSlot();
