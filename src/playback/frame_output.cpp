@@ -8,9 +8,9 @@
 #include "playback/frame.h"
 #include "playback/gear_layout.h"
 #include "playback/plane_access.h"
+#include "playback/track_loader.h"
 #include "playback/track_table.h"
 #include "playback/window_changes.h"
-#include "tracks/track_loader.h"
 
 namespace {
 

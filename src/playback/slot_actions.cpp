@@ -8,10 +8,10 @@
 #include "config/plugin_state.h"
 #include "playback/frame.h"
 #include "playback/playback_clock.h"
+#include "playback/set_table.h"
+#include "playback/track_loader.h"
 #include "playback/track_table.h"
 #include "playback/window_changes.h"
-#include "sets/set_file.h"
-#include "tracks/track_loader.h"
 
 int32_t monitored_track = 0;
 

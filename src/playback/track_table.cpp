@@ -6,7 +6,7 @@
 #include "config/plugin_state.h"
 #include "playback/datarefs.h"
 #include "playback/frame.h"
-#include "sets/set_file.h"
+#include "playback/set_table.h"
 
 TrackSlot slots[kSlotArraySize];
 

@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "fuzz_sandbox.h"
+#include "playback/segments.h"
+#include "playback/track_loader.h"
 #include "sets/set_file.h"
-#include "tracks/segments.h"
-#include "tracks/track_loader.h"
 #include "ui/file_dialog_names.h"
 #include "ui/file_dialog_parts.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "fuzz_sandbox.h"
-#include "tracks/track_loader.h"
+#include "playback/track_loader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static fuzz::Sandbox &sandbox = fuzz::StartPlugin();

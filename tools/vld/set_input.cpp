@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "cli.h"
+#include "playback/track_loader.h"
 #include "tracks/file_names.h"
-#include "tracks/track_loader.h"
 
 namespace vld {
 
