@@ -15,6 +15,7 @@
 #include "sampling/aircraft_map.h"
 #include "sampling/own_aircraft.h"
 #include "sampling/traffic.h"
+#include "tracks/track_format.h"
 #include "writer/recorded_set.h"
 #include "writer/recording_names.h"
 #include "writer/track_writer.h"
@@ -91,7 +92,7 @@ bool RecordTraffic(float elapsed) {
             const std::string stem =
                 session->stem + "_" + TargetName(sample.flight_id, kTcasTextSize, sample.mode_s, sample.target);
             const std::string path = FreePath(session->folder, stem, ".vld");
-            if (!track->writer.Open(path, RecordingHeader(session->rate, TrafficModel(sample)))) {
+            if (!track->writer.Open(path, NewTrackHeader(session->rate, TrafficModel(sample)))) {
                 Report("Recording stopped: cannot create " + FileName(path));
                 return false;
             }
@@ -148,7 +149,7 @@ bool StartRecording() {
     char aircraft[kAircraftPathSize];
     if (!OwnAircraftPath(aircraft)) LogAtLevel("The user's aircraft lies outside the simulator folder", 1);
     const std::string path = FreePath(next->folder, next->stem, ".vld");
-    if (!next->own.Open(path, RecordingHeader(next->rate, aircraft))) {
+    if (!next->own.Open(path, NewTrackHeader(next->rate, aircraft))) {
         Report("Cannot record: cannot create " + path);
         return false;
     }

@@ -30,6 +30,3 @@ private:
     std::string path_;
     int32_t records_ = 0;
 };
-
-// The header of a recording: version 3, file type 1, frame offset 0.
-FileHeader RecordingHeader(float records_per_second, const char *aircraft_path);

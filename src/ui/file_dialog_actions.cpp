@@ -55,13 +55,19 @@ bool LoadTrack(int32_t slot) {
     return true;
 }
 
-bool SaveSegment(int32_t slot) {
+// The typed name, completed by the extension, as a path in the plug-in folder of a name at
+// most max_length long; false when refused.
+bool ReadSavePath(const char *extension, size_t max_length, char (&path)[kDialogPathSize]) {
     char name[kDialogNameSize];
     if (!ReadAcceptedName(name, kDialogNameLength)) return false;
     char completed[kCompletedNameSize];
-    CompleteExtension(name, kTrackExtension, completed);
+    CompleteExtension(name, extension, completed);
+    return AcceptedFolderPath(completed, max_length, path);
+}
+
+bool SaveSegment(int32_t slot) {
     char path[kDialogPathSize];
-    if (!AcceptedFolderPath(completed, kMaxTrackNameLength, path)) return false;
+    if (!ReadSavePath(kTrackExtension, kMaxTrackNameLength, path)) return false;
     SaveSegmentFile(path, slot);
     LogAtLevel("Save Segment Mode", 2);
     return true;
@@ -89,12 +95,8 @@ bool LoadSet() {
 }
 
 bool SaveSet() {
-    char name[kDialogNameSize];
-    if (!ReadAcceptedName(name, kDialogNameLength)) return false;
-    char completed[kCompletedNameSize];
-    CompleteExtension(name, kSetExtension, completed);
     char path[kDialogPathSize];
-    if (!AcceptedFolderPath(completed, kDialogNameLength, path)) return false;
+    if (!ReadSavePath(kSetExtension, kDialogNameLength, path)) return false;
     SaveSetFile(path);
     LogAtLevel("Save Set Mode", 2);
     BuildAirportFilterList(plugin_folder_path);

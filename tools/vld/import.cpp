@@ -153,13 +153,7 @@ int Run(const Words &words) {
     if (too_short > 0) std::fprintf(stderr, "%s: %zu fixes standing alone between gaps left out\n", input.c_str(), too_short);
     if (pieces.empty()) throw InputError(input + ": no stretch of two or more fixes to make a track of");
 
-    FileHeader header{};
-    header.header_size = kHeaderSize;
-    header.record_size = kRecordSize;
-    header.file_version = 3;
-    header.file_type = 1;
-    header.recorded_fps = static_cast<float>(model.rate);
-    std::memcpy(header.aircraft_path, aircraft.c_str(), aircraft.size());
+    const FileHeader header = NewTrackHeader(static_cast<float>(model.rate), aircraft.c_str());
 
     std::vector<std::pair<std::string, std::vector<FrameRecord>>> tracks;
     for (size_t i = 0; i < pieces.size(); ++i) {
