@@ -6,8 +6,8 @@
 
 #include "canvas.h"
 #include "cli.h"
-#include "png_file.h"
-#include "render/glyphs.h"
+#include "font/glyphs.h"
+#include "png/png_file.h"
 
 namespace vld {
 
