@@ -1,10 +1,10 @@
-#include "config/recorder_settings.h"
+#include "recorder/config/recorder_settings.h"
 
 #include <span>
 
-#include "config/folders.h"
 #include "config/log.h"
 #include "config/settings_table.h"
+#include "recorder/config/folders.h"
 
 RecorderSettings recorder_settings;
 
@@ -36,7 +36,7 @@ int ApplyDebugEntry(const SettingsEntry &entry) {
 
 }  // namespace
 
-LogTarget CurrentLogTarget() {
+LogTarget RecorderLogTarget() {
     const RecorderSettings &s = recorder_settings;
     return {recorder_folder_path, "VolantraRecorder", "VolantraRecorderLog.txt",
             s.LogFile, s.DebugView, s.DebugViewLevel, s.DebugLoggingLevel};

@@ -1,8 +1,8 @@
-#include "shell/guard.h"
+#include "recorder/shell/guard.h"
 
 #include "config/log.h"
-#include "shell/controls.h"
-#include "writer/recording_session.h"
+#include "recorder/shell/controls.h"
+#include "recorder/writer/recording_session.h"
 
 void ReportUnexpectedFailure(const char *where, const char *what) noexcept {
     try {

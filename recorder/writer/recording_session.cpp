@@ -1,4 +1,4 @@
-#include "writer/recording_session.h"
+#include "recorder/writer/recording_session.h"
 
 #include <XPLMDataAccess.h>
 #include <XPLMProcessing.h>
@@ -8,17 +8,17 @@
 #include <memory>
 #include <vector>
 
-#include "config/folders.h"
 #include "config/log.h"
-#include "config/recorder_settings.h"
 #include "playback/datarefs.h"
-#include "sampling/aircraft_map.h"
-#include "sampling/own_aircraft.h"
-#include "sampling/traffic.h"
+#include "recorder/config/folders.h"
+#include "recorder/config/recorder_settings.h"
+#include "recorder/sampling/aircraft_map.h"
+#include "recorder/sampling/own_aircraft.h"
+#include "recorder/sampling/traffic.h"
+#include "recorder/writer/recorded_set.h"
+#include "recorder/writer/recording_names.h"
+#include "recorder/writer/track_writer.h"
 #include "tracks/track_format.h"
-#include "writer/recorded_set.h"
-#include "writer/recording_names.h"
-#include "writer/track_writer.h"
 
 bool recording = false;
 bool record_traffic = false;

@@ -1,4 +1,4 @@
-#include "writer/track_writer.h"
+#include "recorder/writer/track_writer.h"
 
 #include "platform/files.h"
 

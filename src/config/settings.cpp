@@ -49,7 +49,7 @@ void SetDefaultSettings() {
     SetSettingDefaults(kDebugRows, settings);
 }
 
-LogTarget CurrentLogTarget() {
+LogTarget PluginLogTarget() {
     return {plugin_folder_path, "Volantra", "VolantraLog.txt", settings.LogFile, settings.DebugView, settings.DebugViewLevel,
             settings.DebugLoggingLevel};
 }

@@ -5,7 +5,7 @@
 #include <iomanip>
 #include <stdexcept>
 
-#include "sets/set_file.h"
+#include "tracks/set_format.h"
 #include "tracks/track_format.h"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "cli.h"
-#include "playback/track_loader.h"
 #include "tracks/file_names.h"
 
 namespace vld {
