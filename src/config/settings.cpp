@@ -63,6 +63,8 @@ int ParseSettingsFile(const char *folder) {
 
 bool LoadSettings() { return LoadSettingsFile(plugin_folder_path, "Volantra.ini", ApplyConfigEntry, ApplyDebugEntry); }
 
+void ShowAircraftNumbers(int32_t shown) { settings.DisplayAircraftID = shown; }
+
 void EchoSettings() {
     LogAlways("Volantra is using the following configuration settings :-");
     EchoSettingRows(kDebugRows, settings);

@@ -20,6 +20,24 @@ char previous_airport[kAirportTextSize] = {};
 
 }  // namespace
 
+void TakeAutomaticModesFromSettings() {
+    auto_load_active = settings.AutoLoadSet;
+    if (settings.AutoLoadSet != 0) settings.AutoStart = 0;
+}
+
+void ResumeAutoLoad() { auto_load_active = settings.AutoLoadSet; }
+
+void SuspendAutoLoad() {
+    auto_load_active = 0;
+    ClearCurrentAirport();
+}
+
+void SwitchAutoLoad(int32_t on) {
+    settings.AutoLoadSet = on;
+    auto_load_active = on;
+    if (on != 0) ClearCurrentAirport();
+}
+
 void LoadDefaultSet() {
     // The settings file is outside input like any typed name: it must not leave the folder.
     char path[kSetPathSize];

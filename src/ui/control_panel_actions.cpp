@@ -15,6 +15,7 @@
 #include "playback/track_loader.h"
 #include "playback/track_table.h"
 #include "sets/airports.h"
+#include "sets/automatic_sets.h"
 #include "sets/set_file.h"
 #include "ui/airport_window.h"
 #include "ui/control_panel.h"
@@ -55,15 +56,12 @@ void CheckBoxChanged(XPWidgetID box) {
         EnableTransportControls(slots[s].loaded);
         if (SlotOnPageShown(s)) EnableRowControls(s, slots[s].loaded);
     } else if (box == control_panel[kAircraftNumberBox]) {
-        settings.DisplayAircraftID = state;
+        ShowAircraftNumbers(state);
     } else if (box == control_panel[kLoopBox]) {
         SetLoop(s, state);
         ShowRowLoop(s);
     } else if (box == control_panel[kAutoLoadBox]) {
-        settings.AutoLoadSet = state;
-        auto_load_active = state;
-        // The next automatic load then takes the set of the airport the user is at.
-        if (state != 0) ClearCurrentAirport();
+        SwitchAutoLoad(state);
     }
 }
 
