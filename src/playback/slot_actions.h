@@ -27,7 +27,7 @@ void GoToEnd(int32_t slot);
 // `records` records in the direction (1 forward).
 void Skip(int32_t slot, uint8_t direction, int32_t records);
 // To the frame, kept inside each slot's own track (at least 1, past its last frame one short
-// of it).
+// of it), and the aircraft placed; playback runs on as it was.
 void GoTo(int32_t slot, int32_t frame);
 // Back to position 0, nothing output (before a new track is chosen for the slot).
 void Rewind(int32_t slot);
