@@ -19,9 +19,9 @@
 #include "host/world.h"
 #include "playback/datarefs.h"
 #include "playback/extrapolation.h"
+#include "playback/track_loader.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
-#include "tracks/track_loader.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "sets/set_format.h"
+#include "tracks/set_format.h"
 #include "vld_fixture.h"
 
 namespace vld_test {
