@@ -8,9 +8,15 @@
 # programs each compiler runs, and the programs the project's bash scripts ran (the log of
 # record_commands.bash). A file below node_modules/NAME/ comes from the npm package NAME,
 # which must be one of the npm packages of the script. Fails naming each file and package.
-#   package_lists_check.sh COMMAND_LOG BUILD_DIR...
+#   package_lists_check.sh [--lists FILE] COMMAND_LOG BUILD_DIR...
+# --lists reads the lists from FILE (lines as `./volantra packages` prints them) instead.
 set -euo pipefail
-[ $# -ge 1 ] || { echo "usage: package_lists_check.sh COMMAND_LOG BUILD_DIR..." >&2; exit 2; }
+lists_file=
+if [ "${1:-}" = --lists ]; then
+  lists_file=$2
+  shift 2
+fi
+[ $# -ge 1 ] || { echo "usage: package_lists_check.sh [--lists FILE] COMMAND_LOG BUILD_DIR..." >&2; exit 2; }
 command_log=$1
 shift
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -55,14 +61,15 @@ used_files() {
 }
 
 used_files "$@" | awk -F'\t' '!seen[$2]++' >"$work/used"
-# Ours: the checkout and the build folders.
+# Ours, but for what npm installed there: the checkout and the build folders.
 ours=("$source_dir")
 for build in "$@"; do [ -d "$build" ] && ours+=("$(cd "$build" && pwd)"); done
 cut -f2 "$work/used" | tr '\n' '\0' | xargs -0 -r realpath -m -- >"$work/resolved"
 cut -f2 "$work/used" | tr '\n' '\0' | xargs -0 -r realpath -m -s -- >"$work/plain"
 paste "$work/used" "$work/plain" "$work/resolved" | awk -F'\t' -v ours="$(printf '%s\n' "${ours[@]}")" '
   BEGIN { n = split(ours, dirs, "\n") }
-  { for (i = 1; i <= n; i++) if (index($4 "/", dirs[i] "/") == 1) next; print }' >"$work/outside"
+  $4 !~ /\/node_modules\// { for (i = 1; i <= n; i++) if (index($4 "/", dirs[i] "/") == 1) next }
+  { print }' >"$work/outside"
 
 # The names a file may have in the package database: as used, with its links resolved, and
 # with or without /usr on a merged-/usr system.
@@ -86,7 +93,7 @@ find /var/lib/dpkg/info -name '*.list' -print0 | xargs -0 awk -F'\t' -v names="$
 # The packages a fresh machine has after ./volantra: the base and the lists, each with what
 # apt installs along (pre-dependencies, dependencies, recommendations; of alternatives the
 # first one installed here; a virtual package by what provides it here).
-"$source_dir/volantra" packages >"$work/lists"
+if [ -n "$lists_file" ]; then cp "$lists_file" "$work/lists"; else "$source_dir/volantra" packages >"$work/lists"; fi
 {
   sed -n 's/^debian //p' "$work/lists"
   printf '%s\n' apt git ca-certificates

@@ -8,7 +8,7 @@ case "$(realpath -- "$0" 2>/dev/null)" in
   *) return 0 ;;
 esac
 
-declare -A volantra_known_words=()
+declare -gA volantra_known_words=()
 while read -r volantra_word; do volantra_known_words[$volantra_word]=1; done < <(compgen -b; compgen -k)
 unset volantra_word
 
