@@ -19,10 +19,9 @@ fi
 [ $# -ge 1 ] || { echo "usage: package_lists_check.sh [--lists FILE] COMMAND_LOG BUILD_DIR..." >&2; exit 2; }
 command_log=$1
 shift
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+source_dir=$(cd "$(dirname "$0")/../.." && pwd -P)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-[ -z "${VOLANTRA_KEEP_CHECK:-}" ] || trap - EXIT
 
 # Lines "WHERE<TAB>FILE": the absolute files each build used.
 used_files() {
@@ -36,11 +35,15 @@ used_files() {
       sort -u
     [ -f "$build/CMakeCache.txt" ] || continue
     local value compiler
-    sed -nE 's/^[A-Za-z0-9_.+-]+:(FILEPATH|INTERNAL|STRING)=(\/[^;]*)$/\2/p' "$build/CMakeCache.txt" |
+    # The programs a build runs (CMake finds more, such as a linker the compiler driver never
+    # calls) and the programs the project's own find_program() found.
+    sed -nE -e 's/^CMAKE_(COMMAND|CTEST_COMMAND|MAKE_PROGRAM|AR|RANLIB|RC_COMPILER|DLLTOOL):[A-Z]+=(\/.*)$/\2/p' \
+      -e '/^CMAKE_/d' -e 's/^[A-Za-z0-9_.+-]+:FILEPATH=(\/[^;]*)$/\1/p' "$build/CMakeCache.txt" |
       while read -r value; do [ -f "$value" ] && [ -x "$value" ] && printf '%s\t%s\n' "$label (CMake)" "$value"; done
     for compiler in $(sed -nE 's/^CMAKE_(C|CXX)_COMPILER:[A-Z]+=(.+)$/\2/p' "$build/CMakeCache.txt" | sort -u); do
-      # What the compiler runs to compile and link, and the linker it names.
-      { "$compiler" -### -x c /dev/null -o "$work/a.out" 2>&1 | sed -nE 's/^ "?([^" ]+)"? .*/\1/p'
+      # The compiler, what it runs to compile and link, and the linker it names.
+      { echo "$compiler"
+        "$compiler" -### -x c /dev/null -o "$work/a.out" 2>&1 | sed -nE 's/^ "?([^" ]+)"? .*/\1/p'
         "$compiler" -print-prog-name=ld; } |
         while read -r value; do
           [[ $value == /* ]] || value=$(type -P "$value" || true)
@@ -63,7 +66,7 @@ used_files() {
 used_files "$@" | awk -F'\t' '!seen[$2]++' >"$work/used"
 # Ours, but for what npm installed there: the checkout and the build folders.
 ours=("$source_dir")
-for build in "$@"; do [ -d "$build" ] && ours+=("$(cd "$build" && pwd)"); done
+for build in "$@"; do [ -d "$build" ] && ours+=("$(cd "$build" && pwd -P)"); done
 cut -f2 "$work/used" | tr '\n' '\0' | xargs -0 -r realpath -m -- >"$work/resolved"
 cut -f2 "$work/used" | tr '\n' '\0' | xargs -0 -r realpath -m -s -- >"$work/plain"
 paste "$work/used" "$work/plain" "$work/resolved" | awk -F'\t' -v ours="$(printf '%s\n' "${ours[@]}")" '
