@@ -34,7 +34,7 @@ int main(int argc, char **argv) {
         PrintUsage(stdout);
         return kGood;
     }
-    if (std::strcmp(argv[1], "--version") == 0) {
+    if (arguments[1] == "--version") {
         std::puts("vld v" VOLANTRA_VERSION " (Volantra)");
         return kGood;
     }
