@@ -87,6 +87,18 @@ TEST_F(ImportFaultsTest, AFailedWriteTakesBackTheTracksWrittenBeforeIt) {
     EXPECT_FALSE(fs::exists(in("keep/t_c.vld")));
 }
 
+TEST_F(ImportFaultsTest, TracksTakeTheirPlacesOnlyOnceEveryOneIsWritten) {
+    writeStates("s.csv", {"a", "b", "c"});
+    WriteBytes(in("t_a.vld"), "the user's own file");
+    fs::create_directories(in("t_b.vld.tmp"));
+    const Outcome run = vld({"import", in("s.csv").string(), "-o", in("t.vld").string(), "--force"});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("t_b.vld: could not be written"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("no track was written"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadBytes(in("t_a.vld")), "the user's own file") << "--force replaces only when every track is whole";
+    EXPECT_EQ(files(), (std::vector<std::string>{"s.csv", "t_a.vld", "t_b.vld.tmp"})) << "no temporary file left";
+}
+
 TEST_F(ImportFaultsTest, SpansNoTrackCanHoldAreRefusedBeforeAnythingIsBuilt) {
     const struct {
         const char *file;
