@@ -271,7 +271,8 @@ int Run(const Words &words) {
         e.last_latitude = records.back().latitude, e.last_longitude = records.back().longitude;
         e.track = TrackName(airport, e, names);
         const char *aircraft = e.model.empty() ? kDefaultModel : e.model.c_str();
-        tracks.write(Utf8Text(staging.file(e.track)), NewTrackHeader(static_cast<float>(kRate), aircraft), records);
+        tracks.write(Utf8Text(staging.file(e.track)), NewTrackHeader(static_cast<float>(kRate), aircraft), records,
+                     Utf8Text(folder / e.track));
         written.push_back(e.track);
         day.flights.push_back(std::move(e));
     }

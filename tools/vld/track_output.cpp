@@ -23,7 +23,8 @@ void TrackOutput::discard() {
     paths_.clear();
 }
 
-void TrackOutput::write(const std::string &path, const FileHeader &header, const std::vector<FrameRecord> &records) {
+void TrackOutput::write(const std::string &path, const FileHeader &header, const std::vector<FrameRecord> &records,
+                        const std::string &shown) {
     const std::string temporary = Temporary(path);
     FILE *file = OpenFile(temporary.c_str(), "wb");
     bool whole = file != nullptr && std::fwrite(&header, sizeof header, 1, file) == 1 &&
@@ -34,7 +35,7 @@ void TrackOutput::write(const std::string &path, const FileHeader &header, const
     }
     if (!whole) {
         discard();
-        throw InputError(path + ": could not be written (no such folder, no permission, disk full?); no track was written");
+        throw InputError((shown.empty() ? path : shown) + ": could not be written (no such folder, no permission, disk full?); no track was written");
     }
     paths_.push_back(path);
 }

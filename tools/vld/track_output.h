@@ -17,8 +17,10 @@ public:
     TrackOutput(const TrackOutput &) = delete;
     TrackOutput &operator=(const TrackOutput &) = delete;
 
-    // InputError naming path when a byte does not go out; every temporary file is taken back.
-    void write(const std::string &path, const FileHeader &header, const std::vector<FrameRecord> &records);
+    // InputError naming the track (path, or shown when the track is written somewhere else
+    // first) when a byte does not go out; every temporary file is taken back.
+    void write(const std::string &path, const FileHeader &header, const std::vector<FrameRecord> &records,
+               const std::string &shown = "");
     // Moves the tracks into place in the order they were written.
     void commit();
 
