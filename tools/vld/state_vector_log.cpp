@@ -1,8 +1,8 @@
 // State vectors of public ADS-B archives as a flight log: many aircraft in one file, read by
 // the same streaming reader as vld day, one log per icao24.
+#include <algorithm>
 #include <cmath>
 #include <map>
-#include <ranges>
 
 #include "archive_input.h"
 #include "cli.h"
@@ -18,10 +18,12 @@ bool IsStateVectorTable(const std::string &path) {
     PartReader lines(parts.front());
     std::string_view header;
     if (!lines.next(header)) return false;
-    for (const auto name : std::views::split(header, ',')) {
-        std::string column = LowerCase(std::string(name.begin(), name.end()));
+    for (size_t start = 0; start <= header.size();) {
+        const size_t comma = std::min(header.find(',', start), header.size());
+        std::string column = LowerCase(std::string(header.substr(start, comma - start)));
         std::erase_if(column, [](char c) { return c == ' ' || c == '"'; });
         if (column == "icao24") return true;
+        start = comma + 1;
     }
     return false;
 }
