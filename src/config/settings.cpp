@@ -30,6 +30,10 @@ int ApplyConfigEntry(const SettingsEntry &entry) {
         settings.ConversionOverwritesExistingFile = TextToInt(value);
     } else if (IsSettingsKey(entry, "ReplayAtRecordedSpeed")) {
         settings.ReplayAtRecordedSpeed = TextToInt(value);
+    } else if (IsSettingsKey(entry, "AutoLoadDay")) {
+        settings.AutoLoadDay = TextToInt(value);
+    } else if (IsSettingsKey(entry, "DayLabelCallsign")) {
+        settings.DayLabelCallsign = TextToInt(value);
     } else if (IsSettingsKey(entry, "FrameRate")) {
         const float rate = TextToFloat(value);
         // Not finite counts as 0, so the clock never answers 0, infinity or NaN by accident.
@@ -99,4 +103,6 @@ void EchoSettings() {
     LogAlwaysFormatted("FindAirportUpdateSeconds = %3.2f", static_cast<double>(settings.FindAirportUpdateSeconds));
     LogAlwaysFormatted("ConversionOverwritesExistingFile = %d", settings.ConversionOverwritesExistingFile);
     LogAlwaysFormatted("ReplayAtRecordedSpeed = %d", settings.ReplayAtRecordedSpeed);
+    LogAlwaysFormatted("AutoLoadDay = %d", settings.AutoLoadDay);
+    LogAlwaysFormatted("DayLabelCallsign = %d", settings.DayLabelCallsign);
 }

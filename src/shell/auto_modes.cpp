@@ -10,6 +10,7 @@
 #include "config/plugin_state.h"
 #include "config/settings.h"
 #include "playback/datarefs.h"
+#include "playback/day_traffic.h"
 #include "playback/playback_clock.h"
 #include "playback/slot_actions.h"
 #include "playback/track_table.h"
@@ -32,6 +33,23 @@ constexpr int kSetPathSize = kPluginFolderPathSize + kAirportTextSize + 8;
 
 // The previous-airport comparison of automatic loading.
 char previous_airport[kAirportTextSize] = {};
+// The airport whose day file day traffic was last started for; empty for none.
+char day_airport[kAirportTextSize] = {};
+
+// The current airport's newest day runs; another airport, or none in range, stops it.
+void FollowAirportDay(bool airport_found) {
+    if (!airport_found) {
+        if (day_airport[0] != '\0') StopDayTraffic();
+        day_airport[0] = '\0';
+        return;
+    }
+    if (std::strcmp(day_airport, current_airport) == 0) return;
+    StopDayTraffic();
+    CopyBounded(day_airport, current_airport);
+    char name[kAirportTextSize];
+    if (NewestDayFile(plugin_folder_path, current_airport, name, sizeof name) == 1 && StartDayTraffic(name) == 1)
+        LogFormatted(2, "Auto Load Day For %s", current_airport);
+}
 
 void ShowMonitorSelection() {
     XPWidgetID selector = control_panel[kMonitorSelector];
@@ -73,11 +91,13 @@ float AutoStartCallback(float, float, int, void *) {
 }
 
 float AutoLoadCallback(float, float, int, void *) {
-    if (auto_load_active == 0) return settings.FindAirportUpdateSeconds;
-    TakeMultiplayerAircraft();
+    if (auto_load_active == 0 && settings.AutoLoadDay == 0) return settings.FindAirportUpdateSeconds;
+    if (auto_load_active != 0) TakeMultiplayerAircraft();
     CopyBounded(previous_airport, current_airport);
-    FindNearestAirport();
-    if (std::strcmp(current_airport, previous_airport) == 0) return settings.FindAirportUpdateSeconds;
+    const bool found = FindNearestAirport() == 1;
+    if (settings.AutoLoadDay != 0) FollowAirportDay(found);
+    if (auto_load_active == 0 || std::strcmp(current_airport, previous_airport) == 0)
+        return settings.FindAirportUpdateSeconds;
 
     BuildWindowsIfNeeded();
     char path[kSetPathSize];

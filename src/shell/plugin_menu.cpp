@@ -8,6 +8,7 @@
 #include "config/settings.h"
 #include "playback/callback_guard.h"
 #include "playback/datarefs.h"
+#include "playback/day_traffic.h"
 #include "playback/gear_layout.h"
 #include "playback/plane_access.h"
 #include "playback/slot_actions.h"
@@ -16,6 +17,7 @@
 #include "sets/set_file.h"
 #include "shell/plugin_windows.h"
 #include "ui/control_panel_displays.h"
+#include "ui/day_traffic_window.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 #include "ui/window_refresh.h"
@@ -35,6 +37,9 @@ constexpr MenuEntry kMenuEntries[] = {
     {"Flight Data Display Toggle", "Flight Data Display Toggle"},
     {"Airport Data Display Toggle", "Airport Data Display Toggle"},
     {"Quit", "VolantraQuit"},
+    {"Load Day File", "VolantraLoadDay"},
+    {"Stop Day Traffic", "VolantraStopDay"},
+    {"Day Traffic Display Toggle", "Day Traffic Display Toggle"},
 };
 
 void ResetShownFlags() {
@@ -86,6 +91,7 @@ void Quit() {
     if (!windows_built) return;
     auto_load_active = 0;
     ClearCurrentAirport();
+    StopDayTraffic();
     playing = 0;
     LowerSelectedGear();
     ClearAllSlots();
@@ -141,5 +147,12 @@ void MenuHandler(void *, void *item_reference) {
         ToggleWindow(PluginWindow::AirportData);
     } else if (is(kMenuQuit)) {
         Quit();
+    } else if (is(kMenuLoadDay)) {
+        OpenLoadDayDialog();
+    } else if (is(kMenuStopDay)) {
+        StopDayTraffic();
+        RefreshWindows();
+    } else if (is(kMenuDayTrafficToggle)) {
+        ToggleDayTrafficWindow();
     }
 }

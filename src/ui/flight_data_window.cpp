@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "playback/callback_guard.h"
+#include "playback/day_traffic.h"
 #include "playback/frame.h"
 #include "playback/track_table.h"
 #include "sets/set_file.h"
@@ -74,12 +75,10 @@ private:
     int row_ = 0;
 };
 
-void WriteValues(int32_t slot) {
-    const CurrentFrame &f = slots[slot].current_frame;
-    const FileHeader &header = slots[slot].track_header;
+void WriteValues(int32_t number, int32_t used, const CurrentFrame &f, const FileHeader &header) {
     ValueWriter out;
-    out.integer(slot);
-    out.integer(CountUsedSlots());
+    out.integer(number);
+    out.integer(used);
     for (double value : {f.latitude, f.longitude, f.altitude, f.local_x, f.local_y, f.local_z}) out.real(value);
     for (float value : {f.pitch, f.roll, f.heading, f.landing_gear[0], f.flaps, f.speedbrake, f.elevator,
                         f.aileron, f.rudder}) {
@@ -136,6 +135,20 @@ void CreateFlightDataWindow(int left, int top, int width, int height) {
     XPAddWidgetCallback(flight_data_window, Guard<"FlightDataCallback", FlightDataCallback>);
 }
 
+void ShowDayFlightData(int32_t aircraft) {
+    if (flight_data_window == nullptr) return;
+    if (DayFlightOnAircraft(aircraft) < 0) {
+        EmptyValues();
+        return;
+    }
+    // Day tracks are of one kind: version 3, ten records a second.
+    FileHeader header{};
+    header.file_version = 3;
+    header.file_type = 1;
+    header.recorded_fps = 10.0f;
+    WriteValues(aircraft, SummariseDayTraffic().aircraft_shown, DayAircraftFrame(aircraft), header);
+}
+
 void KeepFlightDataSlot(int32_t slot) { requested_slot = slot; }
 
 void RefreshFlightData() { ShowFlightData(requested_slot); }
@@ -145,7 +158,7 @@ void ShowFlightData(int32_t slot) {
     if (flight_data_window == nullptr) return;
     const Choice choice = ChooseSlot(slot);
     if (choice.show && SetEntryInUse(choice.slot)) {
-        WriteValues(choice.slot);
+        WriteValues(choice.slot, CountUsedSlots(), slots[choice.slot].current_frame, slots[choice.slot].track_header);
     } else {
         EmptyValues();
     }
