@@ -33,7 +33,8 @@ struct UserPoint {
 // is logged and left out of the day.
 bool LoadDayFlight(DayFlightState &flight) {
     if (day_traffic.free_buffers.empty()) return false;
-    FILE *file = OpenRegularFile(flight.track_path.c_str(), "rb");
+    // Checked as a regular file when the day was loaded; opened without building a path object.
+    FILE *file = OpenFile(flight.track_path.c_str(), "rb");
     FileHeader header{};
     int32_t count = 0;
     const int32_t buffer = day_traffic.free_buffers.back();

@@ -98,6 +98,10 @@ void CreateDayTrafficWindow() {
     const std::string rows(kListedFlights, ';');
     flight_list = CreateListBox(kLeft + 20, kTop - 110, kLeft + kWidth - 20, kTop - kHeight + 20, 1, rows.c_str(),
                                 day_traffic_window);
+    // Each row has the room of its longest text from the start: refreshes allocate nothing.
+    auto *store = reinterpret_cast<ListBoxItems *>(XPGetWidgetProperty(flight_list, ListBoxStore, nullptr));
+    if (store != nullptr)
+        for (std::string &row : store->items) row.reserve(kTextSize);
     XPAddWidgetCallback(day_traffic_window, Guard<"DayTrafficCallback", DayTrafficCallback>);
 }
 

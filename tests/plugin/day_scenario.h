@@ -56,7 +56,7 @@ inline std::vector<GeneratedFlight> GenerateFlights(int count, double first, dou
         std::snprintf(name, sizeof name, "TST%03d", i);
         f.callsign = name;
         f.start = std::fmod(first + spacing * i, 86400.0);
-        f.duration = duration + 10.0 * (i % 3);
+        f.duration = duration * (1.0 + 0.04 * (i % 3));
         const double bearing = i * 2.399963;  // the golden angle spreads the starts round the ring
         const double ring = 0.08 + 0.01 * (i % 4);
         f.latitude = kAirportLatitude + ring * std::cos(bearing);

@@ -3,7 +3,10 @@
 #include <XPWidgets.h>
 #include <gtest/gtest.h>
 
+#include "day_scenario.h"
+#include "host/datarefs.h"
 #include "host/menus.h"
+#include "playback/day_traffic.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
 #include "render/render.h"
@@ -11,6 +14,7 @@
 #include "test_allocator.h"
 #include "tracks/track_loader.h"
 #include "ui/control_panel.h"
+#include "ui/day_traffic_window.h"
 #include "widgets/popup_button.h"
 
 namespace {
@@ -81,6 +85,57 @@ TEST(PlaybackAllocationTest, FramesTicksAndDrawingPassesWithEveryWindowShownAllo
         StopPlugin();
         ClearTrackTable();
     }
+}
+
+// Day traffic once its day is loaded: flights begin and end, aircraft change flights, labels
+// show callsigns and the Day Traffic window follows, with nothing allocated.
+TEST(PlaybackAllocationTest, DayTrafficFramesAndTheirDrawingAllocateNothingOnceTheDayIsLoaded) {
+    SimulatorRoot root;
+    ResetSimulator(root, 12100);
+    root.writeSettings("[CONFIG]\nDisplayAircraftID = 0\nDayLabelCallsign = 1\n");
+    // 60 flights of three seconds, one every tenth of a second: 30 at once, each a few
+    // seconds into the frames measured.
+    const double first = 8 * 3600.0;
+    day_scenario::WriteDay(root.pluginFolder(), "KSFO_2026-06-01.vlday",
+                           day_scenario::GenerateFlights(60, first + 1.0, 0.1, 3.0));
+    StartPlugin();
+    ClearTrackTable();
+    xpsim::datarefs::set("sim/time/zulu_time_sec", first);
+    {
+        xpsim::plugins::CallingPlugin calling(kPluginId);
+        ASSERT_EQ(StartDayTraffic("KSFO_2026-06-01.vlday"), 1);
+        ShowDayTrafficWindow();
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrame();
+        xpsim::render::drawFrame();
+    }
+
+    long frame_allocations = 0, drawing_allocations = 0;
+    int most_shown = 0;
+    {
+        xpsim::plugins::CallingPlugin calling(kPluginId);
+        for (int frame = 0; frame < 720; ++frame) {
+            xpsim::advanceClock();
+            allocations = 0;
+            counting = true;
+            PlaybackClock(0.01f, 0.01f, frame, nullptr);
+            EveryFrame(0.01f, 0.01f, frame, nullptr);
+            counting = false;
+            frame_allocations += allocations;
+            allocations = 0;
+            counting = true;
+            xpsim::render::drawFrame();
+            counting = false;
+            drawing_allocations += allocations;
+            most_shown = std::max(most_shown, SummariseDayTraffic().aircraft_shown);
+        }
+    }
+    EXPECT_EQ(frame_allocations, 0);
+    EXPECT_EQ(drawing_allocations, 0);
+    EXPECT_EQ(most_shown, 19) << "the frames had the aircraft to share";
+    EXPECT_EQ(SummariseDayTraffic().active_flights, 0) << "and every flight ended in them";
+    StopPlugin();
 }
 
 }  // namespace
