@@ -117,10 +117,10 @@ protected:
     // The day in the plug-in folder, the module started with the CONFIG lines and the log on,
     // the day loaded through the menu.
     void StartWithDay(const std::vector<GeneratedFlight> &flights, double time_of_day,
-                      const std::string &config = "FrameRate = 25\n") {
+                      const std::string &config = "FrameRate = 25\n", bool rendering = false) {
         flights_ = flights;
         WriteDay(root_.pluginFolder(), kDayName, flights);
-        Start(12100, "[CONFIG]\n" + config + "[DEBUG]\nLogFile = 1\nDebugLoggingLevel = 3\n");
+        Start(12100, "[CONFIG]\n" + config + "[DEBUG]\nLogFile = 1\nDebugLoggingLevel = 3\n", rendering);
         SetTimeOfDay(time_of_day);
         LoadDay(kDayName);
     }

@@ -162,4 +162,31 @@ TEST_F(DayTrafficScenario, ARefusedDayFileIsToldAndLoggedAndLeavesTheDayRunningA
     }
 }
 
+TEST_F(DayTrafficScenario, WithAutoLoadDayTheNearestAirportsNewestDayRunsUntilAnotherAirportTakesOver) {
+    std::ofstream(root_.path() + "airports.csv") << "identifier,name,latitude,longitude,elevation\n"
+                                                    "KSFO,San Francisco Intl,37.618806,-122.375417,4\n"
+                                                    "KOAK,Metropolitan Oakland Intl,37.721278,-122.220722,3\n";
+    const std::vector<GeneratedFlight> day = BusyQuarterHour();
+    WriteDay(root_.pluginFolder(), "KSFO_2026-05-31.vlday", day);
+    WriteDay(root_.pluginFolder(), "KOAK_2026-06-01.vlday", day);
+    WriteDay(root_.pluginFolder(), "KSFO_2026-06-01.vlday", day);
+    flights_ = day;
+    Start(12100, "[CONFIG]\nAutoLoadDay = 1\nFindAirportUpdateSeconds = 1\n[DEBUG]\nLogFile = 1\n");
+    SetTimeOfDay(8 * 3600.0 + 200.0);
+    sim().runSeconds(2.5);
+    EXPECT_TRUE(Logged("Day Traffic Started :: KSFO_2026-06-01.vlday, 30 of 30 flights")) << Log();
+    EXPECT_TRUE(Logged("Auto Load Day For KSFO"));
+    ExpectNearestActiveFlightsShown(false);
+
+    sim().setUserPosition(37.721278, -122.220722, 3.0, 0.0);
+    sim().runSeconds(2.0);
+    EXPECT_TRUE(Logged("Day Traffic Stopped :: KSFO_2026-06-01.vlday"));
+    EXPECT_TRUE(Logged("Day Traffic Started :: KOAK_2026-06-01.vlday, 30 of 30 flights"));
+
+    sim().setUserPosition(35.553333, 139.781111, 6.0, 0.0);
+    sim().runSeconds(2.0);
+    EXPECT_TRUE(Logged("Day Traffic Stopped :: KOAK_2026-06-01.vlday")) << "none in range";
+    EXPECT_EQ(Log().find("KSFO_2026-05-31.vlday, 30"), std::string::npos) << "the older day never ran";
+}
+
 }  // namespace
