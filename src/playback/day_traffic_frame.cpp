@@ -54,19 +54,33 @@ bool LoadDayFlight(DayFlightState &flight) {
     }
     day_traffic.free_buffers.pop_back();
     flight.buffer = buffer;
+    flight.earlier = flight.later = 0;
     flight.local_positions = LocalPositionCache{};
     return true;
 }
 
-// The two records enclosing the flight's elapsed seconds and the way from one to the other.
+// The two records enclosing the flight's elapsed seconds: from one frame to the next mostly
+// the same two or the next, else found by halving.
+void FindRecords(DayFlightState &flight, const FrameRecords &records, double elapsed) {
+    const auto last = static_cast<int32_t>(records.size()) - 1;
+    const auto encloses = [&](int32_t earlier) {
+        return earlier < last && records[earlier].elapsed_time <= elapsed && elapsed < records[earlier + 1].elapsed_time;
+    };
+    int32_t earlier = flight.earlier;
+    if (!encloses(earlier) && !encloses(++earlier)) {
+        const auto later = std::upper_bound(records.begin(), records.end(), elapsed,
+                                            [](double e, const FrameRecord &r) { return e < r.elapsed_time; });
+        earlier = static_cast<int32_t>(later - records.begin()) - 1;
+    }
+    // Before the first record or from the last on, the record itself.
+    flight.earlier = std::clamp(earlier, 0, last);
+    flight.later = earlier >= 0 && earlier < last ? earlier + 1 : flight.earlier;
+}
+
+// Where the flight stands at its elapsed seconds, and how far from the user.
 void Locate(DayFlightState &flight, double elapsed, const UserPoint &user) {
     const FrameRecords &records = day_traffic.buffers[flight.buffer];
-    const auto later = std::upper_bound(records.begin(), records.end(), elapsed,
-                                        [](double e, const FrameRecord &r) { return e < r.elapsed_time; });
-    const auto last = static_cast<int32_t>(records.size()) - 1;
-    flight.later = std::clamp(static_cast<int32_t>(later - records.begin()), 0, last);
-    flight.earlier = std::max(flight.later - 1, 0);
-    if (later == records.end()) flight.earlier = flight.later = last;
+    FindRecords(flight, records, elapsed);
     const FrameRecord &a = records[flight.earlier], &b = records[flight.later];
     const double span = double{b.elapsed_time} - a.elapsed_time;
     flight.fraction = span > 0.0 ? std::clamp((elapsed - a.elapsed_time) / span, 0.0, 1.0) : 0.0;
@@ -87,7 +101,9 @@ void FollowTimeOfDay(double time_of_day, const UserPoint &user) {
     for (size_t f = 0; f < day_traffic.flights.size(); ++f) {
         DayFlightState &flight = day_traffic.flights[f];
         const DayFlight &info = day_traffic.day.flights[f];
-        flight.elapsed = std::fmod(time_of_day - info.start_of_day + kSecondsPerDay, kSecondsPerDay);
+        // Both within the day: past midnight a flight's elapsed time goes on from the day before.
+        flight.elapsed = time_of_day - info.start_of_day;
+        if (flight.elapsed < 0.0) flight.elapsed += kSecondsPerDay;
         flight.active = flight.usable && flight.elapsed <= info.duration;
         if (!flight.active && flight.buffer >= 0) UnloadDayFlight(flight);
     }

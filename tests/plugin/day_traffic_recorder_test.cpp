@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "day_scenario.h"
+#include "generated_day.h"
 #include "recorder_scenario.h"
 
 namespace {
@@ -15,8 +15,8 @@ using namespace recorder_scenario;
 class DayTrafficRecording : public RecorderScenario {};
 
 // Metres from the record's position to the flight's straight path.
-double OffPath(const day_scenario::GeneratedFlight &f, const FrameRecord &r) {
-    const double scale = std::cos(f.latitude * day_scenario::kRadiansPerDegree);
+double OffPath(const generated_day::GeneratedFlight &f, const FrameRecord &r) {
+    const double scale = std::cos(f.latitude * generated_day::kRadiansPerDegree);
     const double dn = f.north_speed, de = f.east_speed * scale;
     const double pn = r.latitude - f.latitude, pe = (r.longitude - f.longitude) * scale;
     const double along = (pn * dn + pe * de) / (dn * dn + de * de);
@@ -24,8 +24,8 @@ double OffPath(const day_scenario::GeneratedFlight &f, const FrameRecord &r) {
 }
 
 TEST_F(DayTrafficRecording, EachFlightShownIsRecordedOnItsPath) {
-    const auto flights = day_scenario::GenerateFlights(3, 10 * 3600.0, 5.0, 120.0);
-    day_scenario::WriteDay(root_.pluginFolder(), "KSFO_2026-06-01.vlday", flights);
+    const auto flights = generated_day::GenerateFlights(3, 10 * 3600.0, 5.0, 120.0);
+    generated_day::WriteDay(root_.pluginFolder(), "KSFO_2026-06-01.vlday", flights);
     StartBoth("[CONFIG]\nRecordRate = 10\n", 20);
     sim().setDataref("sim/time/zulu_time_sec", 10 * 3600.0 + 20.0);
     ASSERT_TRUE(Pick("Load Day File"));

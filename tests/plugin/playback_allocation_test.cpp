@@ -3,7 +3,7 @@
 #include <XPWidgets.h>
 #include <gtest/gtest.h>
 
-#include "day_scenario.h"
+#include "generated_day.h"
 #include "host/datarefs.h"
 #include "host/menus.h"
 #include "playback/day_traffic.h"
@@ -96,8 +96,8 @@ TEST(PlaybackAllocationTest, DayTrafficFramesAndTheirDrawingAllocateNothingOnceT
     // 60 flights of three seconds, one every tenth of a second: 30 at once, each a few
     // seconds into the frames measured.
     const double first = 8 * 3600.0;
-    day_scenario::WriteDay(root.pluginFolder(), "KSFO_2026-06-01.vlday",
-                           day_scenario::GenerateFlights(60, first + 1.0, 0.1, 3.0));
+    generated_day::WriteDay(root.pluginFolder(), "KSFO_2026-06-01.vlday",
+                           generated_day::GenerateFlights(60, first + 1.0, 0.1, 3.0));
     StartPlugin();
     ClearTrackTable();
     xpsim::datarefs::set("sim/time/zulu_time_sec", first);
