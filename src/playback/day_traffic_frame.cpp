@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "config/log.h"
+#include "config/plugin_state.h"
 #include "playback/datarefs.h"
 #include "playback/day_traffic.h"
 #include "playback/day_traffic_state.h"
@@ -201,7 +202,8 @@ void DayTrafficFrame() {
     if (user_elevation != nullptr) user.elevation = XPLMGetDatad(user_elevation);
     user.longitude_scale = kMetresPerDegreeLongitude * std::cos(user.latitude * kRadiansPerDegree);
     FollowTimeOfDay(time_of_day, user);
-    ShareAircraft(std::min(CountAircraftBounded(), kMaxAircraft) - 1);
+    // Aircraft from slot_count on have no datarefs bound.
+    ShareAircraft(std::min({CountAircraftBounded(), slot_count, kMaxAircraft}) - 1);
     for (int32_t a = 1; a <= day_traffic.aircraft_shown; ++a) PlaceAircraft(a);
 }
 

@@ -119,6 +119,17 @@ TEST_F(DayTrafficScenario, AFlightOverMidnightFliesOnIntoTheNextDay) {
     ExpectNearestActiveFlightsShown(true);
 }
 
+TEST_F(DayTrafficScenario, AfterTheLocalOriginMovesEveryAircraftStandsWhereItsFlightIs) {
+    StartWithDay(BusyQuarterHour(), 8 * 3600.0 + 200.0);
+    const double origin = sim().dataref("sim/flightmodel/position/lat_ref");
+    sim().setOriginShift(1000.0);
+    sim().setUserPosition(37.66, -122.33, 300.0, 0.0);
+    sim().runFrames(1);
+    ASSERT_NE(sim().dataref("sim/flightmodel/position/lat_ref"), origin) << "the origin moved";
+    sim().runFrames(1);
+    ExpectNearestActiveFlightsShown(false);
+}
+
 TEST_F(DayTrafficScenario, StoppedTheAircraftGoAndTheSlotsHaveThemAgain) {
     StartWithDay(BusyQuarterHour(), 8 * 3600.0 + 200.0);
     ASSERT_EQ(AircraftShown(), 19);

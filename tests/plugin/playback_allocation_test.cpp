@@ -25,6 +25,34 @@ using test_allocator::counting;
 
 bool Pick(const char *item) { return xpsim::menus::pick({"Plugins", "Volantra", item}); }
 
+struct FrameAllocations {
+    long playback = 0, drawing = 0;
+};
+
+// The allocations of each frame's clock and per-frame hook, and of its drawing, over the
+// frames; before_frame(frame) runs first in each frame, uncounted.
+template <typename BeforeFrame>
+FrameAllocations CountFrameAllocations(int frames, BeforeFrame before_frame) {
+    FrameAllocations counted;
+    xpsim::plugins::CallingPlugin calling(kPluginId);
+    for (int frame = 0; frame < frames; ++frame) {
+        xpsim::advanceClock();
+        before_frame(frame);
+        allocations = 0;
+        counting = true;
+        PlaybackClock(0.01f, 0.01f, frame, nullptr);
+        EveryFrame(0.01f, 0.01f, frame, nullptr);
+        counting = false;
+        counted.playback += allocations;
+        allocations = 0;
+        counting = true;
+        xpsim::render::drawFrame();
+        counting = false;
+        counted.drawing += allocations;
+    }
+    return counted;
+}
+
 // Every frame's playback time and placement, the clock's ticks and the drawing passes, with
 // every window shown and refreshed: by FrameRate with extrapolation, and at the recorded speed.
 TEST(PlaybackAllocationTest, FramesTicksAndDrawingPassesWithEveryWindowShownAllocateNothing) {
@@ -59,28 +87,10 @@ TEST(PlaybackAllocationTest, FramesTicksAndDrawingPassesWithEveryWindowShownAllo
             xpsim::render::drawFrame();
         }
 
-        long playback_allocations = 0;
-        long drawing_allocations = 0;
-        {
-            xpsim::plugins::CallingPlugin calling(kPluginId);
-            for (int frame = 0; frame < 300; ++frame) {
-                xpsim::advanceClock();
-                forward = (frame / 100) % 2 == 0 ? 1 : 0;
-                allocations = 0;
-                counting = true;
-                PlaybackClock(0.01f, 0.01f, frame, nullptr);
-                EveryFrame(0.01f, 0.01f, frame, nullptr);
-                counting = false;
-                playback_allocations += allocations;
-                allocations = 0;
-                counting = true;
-                xpsim::render::drawFrame();
-                counting = false;
-                drawing_allocations += allocations;
-            }
-        }
-        EXPECT_EQ(playback_allocations, 0);
-        EXPECT_EQ(drawing_allocations, 0);
+        const FrameAllocations counted =
+            CountFrameAllocations(300, [](int frame) { forward = (frame / 100) % 2 == 0 ? 1 : 0; });
+        EXPECT_EQ(counted.playback, 0);
+        EXPECT_EQ(counted.drawing, 0);
         EXPECT_GT(slots[1].record_index, 20);  // the slots did play
         StopPlugin();
         ClearTrackTable();
@@ -111,28 +121,11 @@ TEST(PlaybackAllocationTest, DayTrafficFramesAndTheirDrawingAllocateNothingOnceT
         xpsim::render::drawFrame();
     }
 
-    long frame_allocations = 0, drawing_allocations = 0;
     int most_shown = 0;
-    {
-        xpsim::plugins::CallingPlugin calling(kPluginId);
-        for (int frame = 0; frame < 720; ++frame) {
-            xpsim::advanceClock();
-            allocations = 0;
-            counting = true;
-            PlaybackClock(0.01f, 0.01f, frame, nullptr);
-            EveryFrame(0.01f, 0.01f, frame, nullptr);
-            counting = false;
-            frame_allocations += allocations;
-            allocations = 0;
-            counting = true;
-            xpsim::render::drawFrame();
-            counting = false;
-            drawing_allocations += allocations;
-            most_shown = std::max(most_shown, SummariseDayTraffic().aircraft_shown);
-        }
-    }
-    EXPECT_EQ(frame_allocations, 0);
-    EXPECT_EQ(drawing_allocations, 0);
+    const FrameAllocations counted = CountFrameAllocations(
+        720, [&most_shown](int) { most_shown = std::max(most_shown, SummariseDayTraffic().aircraft_shown); });
+    EXPECT_EQ(counted.playback, 0);
+    EXPECT_EQ(counted.drawing, 0);
     EXPECT_EQ(most_shown, 19) << "the frames had the aircraft to share";
     EXPECT_EQ(SummariseDayTraffic().active_flights, 0) << "and every flight ended in them";
     StopPlugin();
