@@ -11,12 +11,12 @@
 #include "config/messages.h"
 #include "config/plugin_state.h"
 #include "playback/day_traffic_state.h"
-#include "playback/plane_access.h"
-#include "playback/track_table.h"
 #include "platform/files.h"
+#include "playback/plane_access.h"
+#include "playback/track_loader.h"
+#include "playback/track_table.h"
 #include "tracks/file_names.h"
 #include "tracks/track_file.h"
-#include "tracks/track_loader.h"
 
 DayTraffic day_traffic;
 

@@ -37,6 +37,9 @@ int32_t FindNearestAirport();
 int32_t NewestDayFile(const char *folder, const char *identifier, char *name, size_t name_size);
 // Forgets the current airport's identifier and name, so the next automatic load starts afresh.
 void ClearCurrentAirport();
+// The airport whose set is loaded by hand (the set file's name up to its last dot) becomes
+// the current one while automatic loading is set, so that it does not load the set again.
+void TakeAirportOfSet(const char *set_name);
 
 // One directory listing: the names it returns fit these; more are not considered.
 inline constexpr int kListingNameBufferSize = 128000;
