@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <ostream>
 #include <sstream>
 
@@ -150,6 +151,24 @@ bool waitMotionCommand(Context &context, const Command &, std::string &) {
 
 bool framesCommand(Context &context, const Command &command, std::string &) {
     context.simulator.runFrames(integer(command, 0));
+    return true;
+}
+
+// "hh:mm[:ss]" or seconds after midnight.
+bool timeOfDayCommand(Context &context, const Command &command, std::string &error) {
+    const std::string &text = command.arguments[0];
+    int hours = 0, minutes = 0, seconds = 0;
+    char rest = 0;
+    double value = 0;
+    if (std::sscanf(text.c_str(), "%d:%d:%d%c", &hours, &minutes, &seconds, &rest) >= 2 && rest == 0 &&
+        hours >= 0 && hours < 24 && minutes >= 0 && minutes < 60 && seconds >= 0 && seconds < 60) {
+        value = hours * 3600.0 + minutes * 60.0 + seconds;
+    } else if (std::sscanf(text.c_str(), "%lf%c", &value, &rest) != 1 || value < 0 || value >= 86400) {
+        error = "the time of day is hh:mm[:ss] or seconds after midnight below 86400";
+        return false;
+    }
+    context.simulator.setDataref("sim/time/zulu_time_sec", value);
+    context.simulator.runFrames(1);
     return true;
 }
 
@@ -328,6 +347,8 @@ const Verb kVerbs[] = {
     {"wait", "n", "wait SECONDS", "let sim time pass", waitCommand},
     {"wait-motion", "", "wait-motion", "let sim time pass until the user aircraft's motion ends", waitMotionCommand},
     {"frames", "i", "frames N", "run N frames", framesCommand},
+    {"time-of-day", "t", "time-of-day HH:MM[:SS]",
+     "set the UTC time of day as the user does, a jump (then a frame)", timeOfDayCommand},
     {"user", "nnnn", "user LAT LON ELEV HEADING",
      "put the user aircraft at a position (degrees, metres MSL, degrees true)", userCommand},
     {"origin-shift", "n", "origin-shift METRES",

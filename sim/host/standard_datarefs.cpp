@@ -118,6 +118,8 @@ void defineStandard() {
     set("sim/time/zulu_time_sec", config().zuluStartSeconds);
     // Written by a driver as the simulator's pause command does; frames and flight loops go on.
     define("sim/time/paused", Kind::Int);
+    define("sim/time/sim_speed", Kind::Int);
+    set("sim/time/sim_speed", 1);
     defineInterface();
     defineView();
     // The TCAS target arrays came with 11.50.

@@ -3,6 +3,7 @@
 
 #include <XPLMGraphics.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/datarefs.h"
@@ -16,12 +17,13 @@ namespace {
 
 constexpr const char *kZulu = "sim/time/zulu_time_sec";
 constexpr const char *kPaused = "sim/time/paused";
+constexpr const char *kSimSpeed = "sim/time/sim_speed";
 constexpr double kSecondsPerDay = 86400.0;
 constexpr int kMultiplayerAircraft = 19;
 const std::string kPosition = "sim/flightmodel/position/";
 
 struct Zulu {
-    double atStart;      // zulu time at sim time 0, as the clock now runs
+    double now;          // the time of day, unrounded
     double lastWritten;  // what advance() last wrote, to notice writes of others
     double writtenAt;    // the sim time of that write
 };
@@ -81,20 +83,21 @@ bool recentreOnUser(std::initializer_list<LocalPosition *> carried) {
 
 void advance() {
     const double stored = datarefs::get(kZulu);
-    // A value written since the last frame held at that frame's time.
-    if (stored != zulu.lastWritten) zulu.atStart = stored - zulu.writtenAt;
-    // The time of day stands while the simulator is paused.
-    if (datarefs::get(kPaused) != 0.0) zulu.atStart = stored - simTime();
-    const double now = std::fmod(zulu.atStart + simTime(), kSecondsPerDay);
-    datarefs::set(kZulu, now);
+    // A value written since the last frame (a time jump) held at that frame's time.
+    if (stored != zulu.lastWritten) zulu.now = stored;
+    // The time of day stands while the simulator is paused and runs at the simulation rate.
+    const double rate = std::max(datarefs::get(kSimSpeed), 0.0);
+    if (datarefs::get(kPaused) == 0.0) zulu.now += (simTime() - zulu.writtenAt) * rate;
+    zulu.now = std::fmod(std::fmod(zulu.now, kSecondsPerDay) + kSecondsPerDay, kSecondsPerDay);
+    datarefs::set(kZulu, zulu.now);
     zulu.lastWritten = datarefs::get(kZulu);
     zulu.writtenAt = simTime();
     tcas::refresh();
 }
 
 void reset() {
-    zulu.atStart = config().zuluStartSeconds;
-    datarefs::set(kZulu, zulu.atStart);
+    zulu.now = config().zuluStartSeconds;
+    datarefs::set(kZulu, zulu.now);
     zulu.lastWritten = datarefs::get(kZulu);
     zulu.writtenAt = 0;
     const HostConfig &c = config();

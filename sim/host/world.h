@@ -29,9 +29,9 @@ int activeAircraft();
 // waiting for them.
 void releasePlanesHeldBy(XPLMPluginID plugin);
 
-// Zulu time follows the sim clock (a value written into its dataref is taken up and runs on
-// from there) and stands while "sim/time/paused" is 1; called once per frame, and calling it
-// again in the same frame changes nothing.
+// Zulu time follows the sim clock at "sim/time/sim_speed" times its rate (a value written into
+// its dataref is taken up and runs on from there) and stands while "sim/time/paused" is 1;
+// called once per frame, and calling it again in the same frame changes nothing.
 void advance();
 void reset();
 

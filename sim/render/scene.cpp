@@ -273,7 +273,8 @@ void drawAirplanes(const view::Matrices &view) {
     XPLMCountAircraft(&total, &active, &controller);
     light(view);
     drawAircraft(view, user(), kUserLivery);
-    for (int i = 1; i < total; ++i) {
+    // Aircraft beyond the active count are not in the world.
+    for (int i = 1; i < active; ++i) {
         const Attitude a = traffic(i);
         // The stand-in flies no AI traffic: an aircraft nothing has placed yet is not there.
         if (a.x == 0 && a.y == 0 && a.z == 0) continue;

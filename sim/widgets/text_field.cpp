@@ -65,7 +65,9 @@ void draw(XPWidgetID w) {
         art::flatState();
         art::fill(l, b, r, t, art::Colour{0.0f, 0.0f, 0.0f, 0.35f});
     }
-    std::string text = descriptorOf(w);
+    // Texts kept from one draw to the next: drawing a field allocates nothing once they have room.
+    static std::string text, shown;
+    text = descriptorOf(w);
     if (property(w, xpProperty_PasswordMode)) text.assign(text.size(), '*');
     const int length = static_cast<int>(text.size());
     const int scroll = std::clamp(static_cast<int>(property(w, xpProperty_ScrollPosition)), 0, length);
@@ -84,8 +86,8 @@ void draw(XPWidgetID w) {
     float *colour = !property(w, xpProperty_Enabled) ? art::textDisabled
                     : onDark                         ? art::textLight
                                                      : art::textDark;
-    drawText(colour, l + kInset, textY,
-             text.substr(static_cast<size_t>(scroll), static_cast<size_t>(visible)));
+    shown.assign(text, static_cast<size_t>(scroll), static_cast<size_t>(visible));
+    drawText(colour, l + kInset, textY, shown);
     if (focused && sel.start == sel.end && sel.end >= scroll && sel.end <= scroll + visible) {
         art::flatState();
         art::fill(xOf(sel.end), textY - 2, xOf(sel.end), textY + fonts::kCharHeight,

@@ -28,6 +28,8 @@ constexpr Row kConfigRows[] = {
     {.key = "ConversionOverwritesExistingFile",
      .field = &Settings::ConversionOverwritesExistingFile, .initial = 1, .echo = "%d"},
     {.key = "ReplayAtRecordedSpeed", .field = &Settings::ReplayAtRecordedSpeed, .echo = "%d"},
+    {.key = "AutoLoadDay", .field = &Settings::AutoLoadDay, .echo = "%d"},
+    {.key = "DayLabelCallsign", .field = &Settings::DayLabelCallsign, .echo = "%d"},
     {.key = "Extrapolation", .field = &Settings::Extrapolation},
     {.key = "UseLastLoadedSet", .field = DeprecatedSetting{}},
 };

@@ -22,6 +22,10 @@ struct Settings {
     int32_t ConversionOverwritesExistingFile;
     // Each slot at its track's own recorded rate, placed on every frame between two records.
     int32_t ReplayAtRecordedSpeed;
+    // The nearest airport's day file runs day traffic, as AutoLoadSet loads its set.
+    int32_t AutoLoadDay;
+    // Day traffic's labels show the flight's callsign instead of the aircraft number.
+    int32_t DayLabelCallsign;
     int32_t LogFile;
     int32_t DebugView;
     int32_t DebugViewLevel;

@@ -45,6 +45,9 @@ void PlaceFramesInMovedOrigin();
 
 // Writes the slot's current frame to its aircraft.
 void OutputFrame(int32_t slot);
+// Writes a frame to multiplayer aircraft `aircraft`, repeating `last`'s values for fields that
+// are not finite.
+void OutputFrameToAircraft(int32_t aircraft, const CurrentFrame &frame, OutputValues &last);
 // Every aircraft's last finite output values back to 0, as before any output.
 void ForgetOutputValues();
 // OutputFrame for the slot if it is loaded; slot below 1: for every covered loaded slot.

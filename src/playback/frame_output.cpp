@@ -6,6 +6,7 @@
 #include "config/messages.h"
 #include "config/plugin_state.h"
 #include "playback/datarefs.h"
+#include "playback/day_traffic.h"
 #include "playback/frame.h"
 #include "playback/gear_layout.h"
 #include "playback/plane_access.h"
@@ -21,10 +22,7 @@ T Finite(T value, T &last) {
     return last;
 }
 
-void OutputPositionAndAttitude(int32_t slot) {
-    const DatarefBlock &block = dataref_blocks[slot];
-    const CurrentFrame &current_frame = slots[slot].current_frame;
-    OutputValues &last = slots[slot].last_output;
+void OutputPositionAndAttitude(const DatarefBlock &block, const CurrentFrame &current_frame, OutputValues &last) {
     XPLMSetDatad(block[kRefX], Finite(current_frame.local_x, last.local_x));
     XPLMSetDatad(block[kRefY], Finite(current_frame.local_y, last.local_y));
     XPLMSetDatad(block[kRefZ], Finite(current_frame.local_z, last.local_z));
@@ -33,11 +31,8 @@ void OutputPositionAndAttitude(int32_t slot) {
     XPLMSetDataf(block[kRefHeading], Finite(current_frame.heading, last.heading));
 }
 
-void OutputAttitude(int32_t slot) {
-    const DatarefBlock &block = dataref_blocks[slot];
-    const CurrentFrame &current_frame = slots[slot].current_frame;
-    OutputValues &last = slots[slot].last_output;
-    OutputPositionAndAttitude(slot);
+void OutputAttitude(const DatarefBlock &block, const CurrentFrame &current_frame, OutputValues &last) {
+    OutputPositionAndAttitude(block, current_frame, last);
     XPLMSetDataf(block[kRefYokePitch], Finite(current_frame.elevator, last.elevator));
     XPLMSetDataf(block[kRefYokeRoll], Finite(current_frame.aileron, last.aileron));
     XPLMSetDataf(block[kRefYokeYaw], Finite(current_frame.rudder, last.rudder));
@@ -57,10 +52,7 @@ void OutputGear(const DatarefBlock &block, const CurrentFrame &current_frame, Ou
     XPLMSetDatavf(block[kRefGearDeploy], gear, 0, layout.length);
 }
 
-void OutputGearAndLights(int32_t slot) {
-    const DatarefBlock &block = dataref_blocks[slot];
-    const CurrentFrame &current_frame = slots[slot].current_frame;
-    OutputValues &last = slots[slot].last_output;
+void OutputGearAndLights(const DatarefBlock &block, const CurrentFrame &current_frame, OutputValues &last) {
     XPLMSetDataf(block[kRefFlaps], Finite(current_frame.flaps, last.flaps));
     OutputGear(block, current_frame, last);
     XPLMSetDataf(block[kRefSpeedbrake], Finite(current_frame.speedbrake, last.speedbrake));
@@ -73,6 +65,8 @@ void OutputGearAndLights(int32_t slot) {
     }
 }
 
+bool SlotAircraftWritable(int32_t slot) { return AircraftWritable() && BlockBound(slot) && !DayTrafficRunning(); }
+
 }  // namespace
 
 void OutputFrame(int32_t slot) {
@@ -82,18 +76,22 @@ void OutputFrame(int32_t slot) {
     }
     // A slot without records has no frame of its own.
     if (slots[slot].track_records.empty()) return;
-    // Another plug-in's aircraft, or one the simulator lacks datarefs for, stay as they are;
-    // the windows follow playback all the same.
-    if (AircraftWritable() && BlockBound(slot)) {
-        OutputAttitude(slot);
-        OutputGearAndLights(slot);
-    }
+    // Another plug-in's aircraft, one the simulator lacks datarefs for, or one day traffic
+    // flies, stay as they are; the windows follow playback all the same.
+    if (SlotAircraftWritable(slot)) OutputFrameToAircraft(slot, slots[slot].current_frame, slots[slot].last_output);
     NoteOutput(slot);
+}
+
+void OutputFrameToAircraft(int32_t aircraft, const CurrentFrame &frame, OutputValues &last) {
+    if (!AircraftWritable() || !BlockBound(aircraft)) return;
+    OutputAttitude(dataref_blocks[aircraft], frame, last);
+    OutputGearAndLights(dataref_blocks[aircraft], frame, last);
 }
 
 void OutputMovedFrame(int32_t slot) {
     if (slots[slot].track_records.empty()) return;
-    if (AircraftWritable() && BlockBound(slot)) OutputPositionAndAttitude(slot);
+    if (SlotAircraftWritable(slot))
+        OutputPositionAndAttitude(dataref_blocks[slot], slots[slot].current_frame, slots[slot].last_output);
     NoteOutput(slot);
 }
 

@@ -16,6 +16,7 @@
 #include "config/settings.h"
 #include "platform/files.h"
 #include "playback/datarefs.h"
+#include "tracks/day_file.h"
 
 char airport_filter_list[kAirportFilterCapacity][kAirportTextSize] = {};
 int32_t airport_filter_count = 0;
@@ -85,11 +86,20 @@ void HashFilterList() {
     }
 }
 
-// "KSFO.vls" gives "KSFO": 3 or 4 characters before the first '.', nothing but ".vls" after it.
+// "KSFO.vls" gives "KSFO": 3 or 4 characters before the first '.', nothing but ".vls" after it;
+// with AutoLoadDay "KSFO_2026-06-01.vlday" as well: the characters before the first '_'.
 bool AirportIdentifierOf(const char *file_name, char (&identifier)[kAirportTextSize]) {
     const char *dot = std::strchr(file_name, '.');
-    if (dot == nullptr || std::strcmp(dot, kSetExtension) != 0) return false;
-    const size_t length = static_cast<size_t>(dot - file_name);
+    if (dot == nullptr) return false;
+    const char *end = dot;
+    if (std::strcmp(dot, kSetExtension) != 0) {
+        const char *underscore = std::strchr(file_name, '_');
+        if (settings.AutoLoadDay == 0 || std::strcmp(dot, kDayExtension) != 0 || underscore == nullptr ||
+            underscore > dot)
+            return false;
+        end = underscore;
+    }
+    const size_t length = static_cast<size_t>(end - file_name);
     if (length != 3 && length != 4) return false;
     std::memcpy(identifier, file_name, length);
     identifier[length] = '\0';
@@ -172,11 +182,36 @@ void BuildAirportFilterList(const char *folder) {
     for (int i = 0; i < returned && airport_filter_count < kAirportFilterCapacity; ++i) {
         char(&entry)[kAirportTextSize] = airport_filter_list[airport_filter_count];
         if (name_index[i] == nullptr || !AirportIdentifierOf(name_index[i], entry)) continue;
+        // An airport with a set and a day is listed once.
+        if (std::any_of(airport_filter_list, airport_filter_list + airport_filter_count,
+                        [&entry](const char *listed) { return std::strcmp(listed, entry) == 0; }))
+            continue;
         LogAtLevel(entry, 1);
         ++airport_filter_count;
     }
     HashFilterList();
     CollectListedAirports();
+}
+
+int32_t NewestDayFile(const char *folder, const char *identifier, char *name, size_t name_size) {
+    char listing_path[kPluginFolderPathSize];
+    DirectoryListingPath(folder, listing_path, sizeof listing_path);
+    int total = 0, returned = 0;
+    XPLMGetDirectoryContents(listing_path, 0, name_buffer, kListingNameBufferSize, name_index, kListingIndexCount,
+                             &total, &returned);
+    const size_t length = std::strlen(identifier);
+    const char *newest = nullptr;
+    for (int i = 0; i < returned; ++i) {
+        const char *file = name_index[i];
+        if (file == nullptr || std::strncmp(file, identifier, length) != 0 || file[length] != '_') continue;
+        const char *dot = std::strchr(file, '.');
+        if (dot == nullptr || std::strcmp(dot, kDayExtension) != 0) continue;
+        // The date follows the identifier as yyyy-mm-dd: the greatest name is the newest day.
+        if (newest == nullptr || std::strcmp(file, newest) > 0) newest = file;
+    }
+    if (newest == nullptr || std::strlen(newest) >= name_size) return 0;
+    CopyBounded(name, name_size, newest);
+    return 1;
 }
 
 void CollectListedAirports() {
@@ -215,19 +250,20 @@ double AirportDistance(double latitude1, double longitude1, double latitude2, do
     return std::acos(c) * kNauticalMilesPerDegree * kDegreesPerRadian * kStatuteMilesPerNauticalMile;
 }
 
-void FindNearestAirport() {
+int32_t FindNearestAirport() {
     // Without the user's position there is no nearest airport to find.
-    if (user_latitude == nullptr || user_longitude == nullptr) return;
+    if (user_latitude == nullptr || user_longitude == nullptr) return 0;
     const float latitude = XPLMGetDataf(user_latitude);
     const float longitude = XPLMGetDataf(user_longitude);
     const SearchBox box = BoxAround(latitude, longitude, settings.FindAirportRange);
     if (AnyAirportInBox(latitude, longitude, box) && FindNearestListedAirport(latitude, longitude, box)) {
         CopyBounded(airport_id_display, current_airport);
         CopyBounded(airport_name_display, current_airport_name);
-        return;
+        return 1;
     }
     CopyBounded(airport_id_display, "Not Found");
     CopyBounded(airport_name_display, "Out Of Range");
+    return 0;
 }
 
 void ClearCurrentAirport() {

@@ -7,7 +7,8 @@
 inline constexpr int kAirportFilterCapacity = 500;
 inline constexpr int kAirportTextSize = 256;
 
-// Identifiers of the airports with a set file, in directory order.
+// Identifiers of the airports with a set file (and, with AutoLoadDay, a day file named
+// "<ID>_<date>.vlday"), in directory order.
 extern char airport_filter_list[kAirportFilterCapacity][kAirportTextSize];
 extern int32_t airport_filter_count;
 // The airport last found, and its name; kept when a search finds none.
@@ -30,8 +31,10 @@ int32_t IsFilteredAirport(const char *identifier);
 // Great-circle distance in statute miles between two points in degrees.
 double AirportDistance(double latitude1, double longitude1, double latitude2, double longitude2);
 // Makes the nearest listed airport within FindAirportRange degrees of the user's aircraft the
-// current airport and shows it; when none is in range only the displays change.
-void FindNearestAirport();
+// current airport and shows it; when none is in range only the displays change. 1 when one is.
+int32_t FindNearestAirport();
+// The newest day file "<identifier>_<date>.vlday" of the folder into name; 0 when there is none.
+int32_t NewestDayFile(const char *folder, const char *identifier, char *name, size_t name_size);
 // Forgets the current airport's identifier and name, so the next automatic load starts afresh.
 void ClearCurrentAirport();
 // The airport whose set is loaded by hand (the set file's name up to its last dot) becomes

@@ -7,6 +7,7 @@
 #include "config/log.h"
 #include "config/plugin_state.h"
 #include "config/settings.h"
+#include "playback/day_traffic.h"
 #include "sets/airports.h"
 #include "sets/set_file.h"
 #include "tracks/file_names.h"
@@ -15,8 +16,11 @@ namespace {
 
 constexpr int kSetPathSize = kPluginFolderPathSize + kAirportTextSize + 8;
 
-// The airport of the last look.
+// The airport of the last look, and whether one was in range.
 char previous_airport[kAirportTextSize] = {};
+bool airport_in_range = false;
+// The airport whose day file day traffic was last started for; empty for none.
+char day_airport[kAirportTextSize] = {};
 
 }  // namespace
 
@@ -51,8 +55,22 @@ void LoadDefaultSet() {
 
 bool NearestAirportChanged() {
     CopyBounded(previous_airport, current_airport);
-    FindNearestAirport();
+    airport_in_range = FindNearestAirport() == 1;
     return std::strcmp(current_airport, previous_airport) != 0;
+}
+
+void FollowAirportDay() {
+    if (!airport_in_range) {
+        if (day_airport[0] != '\0') StopDayTraffic();
+        day_airport[0] = '\0';
+        return;
+    }
+    if (std::strcmp(day_airport, current_airport) == 0) return;
+    StopDayTraffic();
+    CopyBounded(day_airport, current_airport);
+    char name[kAirportTextSize];
+    if (NewestDayFile(plugin_folder_path, current_airport, name, sizeof name) == 1 && StartDayTraffic(name) == 1)
+        LogFormatted(2, "Auto Load Day For %s", current_airport);
 }
 
 bool LoadAirportSet() {

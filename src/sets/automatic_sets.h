@@ -21,3 +21,6 @@ bool NearestAirportChanged();
 // Reads and applies the current airport's set, unless it is the set last loaded; true when
 // applied.
 bool LoadAirportSet();
+// With AutoLoadDay, after a look: the current airport's newest day file runs; another airport,
+// or none in range, stops it.
+void FollowAirportDay();

@@ -53,9 +53,11 @@ float AutoStartCallback(float, float, int, void *) {
 }
 
 float AutoLoadCallback(float, float, int, void *) {
-    if (auto_load_active == 0) return settings.FindAirportUpdateSeconds;
-    TakeMultiplayerAircraft();
-    if (!NearestAirportChanged()) return settings.FindAirportUpdateSeconds;
+    if (auto_load_active == 0 && settings.AutoLoadDay == 0) return settings.FindAirportUpdateSeconds;
+    if (auto_load_active != 0) TakeMultiplayerAircraft();
+    const bool changed = NearestAirportChanged();
+    if (settings.AutoLoadDay != 0) FollowAirportDay();
+    if (auto_load_active == 0 || !changed) return settings.FindAirportUpdateSeconds;
 
     BuildWindowsIfNeeded();
     if (LoadAirportSet()) {

@@ -1,5 +1,6 @@
 #include "shell/callbacks.h"
 
+#include "playback/day_traffic.h"
 #include "playback/extrapolation.h"
 #include "playback/frame_replay.h"
 #include "playback/local_origin.h"
@@ -34,6 +35,7 @@ int ExtrapolationCallback(XPLMDrawingPhase, int, void *) {
 
 float EveryFrame(float elapsed_since_last_call, float, int, void *) {
     PlaybackFrame(elapsed_since_last_call);
+    DayTrafficFrame();
     if (ExtrapolatesEveryFrame()) ExtrapolationPass();
     RefreshWindows();
     return kEveryFrame;

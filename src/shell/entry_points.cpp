@@ -14,6 +14,7 @@
 #include "config/settings.h"
 #include "playback/callback_guard.h"
 #include "playback/datarefs.h"
+#include "playback/day_traffic.h"
 #include "playback/extrapolation.h"
 #include "playback/frame_replay.h"
 #include "playback/local_origin.h"
@@ -29,6 +30,7 @@
 #include "shell/plugin_windows.h"
 #include "shell/scene_callbacks.h"
 #include "ui/control_panel.h"
+#include "ui/day_traffic_window.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 #include "widgets/aircraft_labels.h"
@@ -103,16 +105,19 @@ int Start(char *name, char *signature, char *description) {
     BuildLabelFont();
     glShadeModel(GL_SMOOTH);
     BindUserPosition();
+    BindDayTraffic();
     BuildAirportFilterList(plugin_folder_path);
     return 1;
 }
 
 void Stop() {
     UnregisterCallbacks();
+    StopDayTraffic();
     // Nothing that can still call into the module may outlive it: windows left hidden by
     // "Quit" included.
     ClosePopupMenu();
     DestroyWindows();
+    DestroyDayTrafficWindow();
     SetWindowsBuilt(false);
     DestroyFileDialog();
     CloseMessageBox();

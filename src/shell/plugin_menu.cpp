@@ -8,6 +8,7 @@
 #include "config/settings.h"
 #include "playback/callback_guard.h"
 #include "playback/datarefs.h"
+#include "playback/day_traffic.h"
 #include "playback/gear_layout.h"
 #include "playback/plane_access.h"
 #include "playback/slot_actions.h"
@@ -17,6 +18,7 @@
 #include "sets/set_file.h"
 #include "shell/plugin_windows.h"
 #include "ui/control_panel_displays.h"
+#include "ui/day_traffic_window.h"
 #include "ui/file_dialog.h"
 #include "ui/message_box.h"
 #include "ui/window_refresh.h"
@@ -36,6 +38,9 @@ constexpr MenuEntry kMenuEntries[] = {
     {"Flight Data Display Toggle", "Flight Data Display Toggle"},
     {"Airport Data Display Toggle", "Airport Data Display Toggle"},
     {"Quit", "VolantraQuit"},
+    {"Load Day File", "VolantraLoadDay"},
+    {"Stop Day Traffic", "VolantraStopDay"},
+    {"Day Traffic Display Toggle", "Day Traffic Display Toggle"},
 };
 
 void ResetShownFlags() {
@@ -83,6 +88,7 @@ void LowerSelectedGear() {
 void Quit() {
     if (!windows_built) return;
     SuspendAutoLoad();
+    StopDayTraffic();
     StopPlayback();
     LowerSelectedGear();
     ClearAllSlots();
@@ -138,5 +144,12 @@ void MenuHandler(void *, void *item_reference) {
         ToggleWindow(PluginWindow::AirportData);
     } else if (is(kMenuQuit)) {
         Quit();
+    } else if (is(kMenuLoadDay)) {
+        OpenLoadDayDialog();
+    } else if (is(kMenuStopDay)) {
+        StopDayTraffic();
+        RefreshWindows();
+    } else if (is(kMenuDayTrafficToggle)) {
+        ToggleDayTrafficWindow();
     }
 }

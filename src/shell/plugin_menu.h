@@ -6,9 +6,18 @@
 extern XPLMMenuID plugin_menu;
 
 // Index of each item as the menu functions count them.
-enum PluginMenuItem { kMenuRun = 0, kMenuMultiTrackToggle, kMenuFlightDataToggle, kMenuAirportDataToggle, kMenuQuit };
+enum PluginMenuItem {
+    kMenuRun = 0,
+    kMenuMultiTrackToggle,
+    kMenuFlightDataToggle,
+    kMenuAirportDataToggle,
+    kMenuQuit,
+    kMenuLoadDay,
+    kMenuStopDay,
+    kMenuDayTrafficToggle,
+};
 
-// Builds the submenu with its five items, the three toggles disabled.
+// Builds the submenu with its items, the three window toggles of a run disabled.
 void BuildPluginMenu();
 void DestroyPluginMenu();
 // The item reference is the item's reference string.

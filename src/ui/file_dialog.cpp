@@ -9,6 +9,7 @@
 #include "config/plugin_state.h"
 #include "playback/callback_guard.h"
 #include "playback/track_loader.h"
+#include "tracks/day_file.h"
 #include "ui/control_panel_displays.h"
 #include "ui/file_dialog_listing.h"
 #include "ui/file_dialog_parts.h"
@@ -67,6 +68,8 @@ void EnableNameButtons(int enable) {
 void OpenLoadFileDialog() { OpenFileDialog(kLoadTrackMode, "Load Volantra File", 0, kTrackExtension); }
 
 void OpenLoadSetDialog() { OpenFileDialog(kLoadSetMode, "Load Set File", 0, kSetExtension); }
+
+void OpenLoadDayDialog() { OpenFileDialog(kLoadDayMode, "Load Day File", 0, kDayExtension); }
 
 void OpenSaveSetDialog() { OpenFileDialog(kSaveSetMode, "Save Set File", 1, kSetExtension); }
 

@@ -12,6 +12,7 @@ enum FileDialogMode : int32_t {
     kSaveSegmentMode = 2,
     kLoadSetMode = 3,
     kSaveSetMode = 4,
+    kLoadDayMode = 5,
 };
 
 // The root widget of the dialog on screen, or 0.
@@ -25,6 +26,8 @@ extern int32_t file_dialog_close_request;
 void OpenLoadFileDialog();
 void OpenLoadSetDialog();
 void OpenSaveSetDialog();
+// Lists the day files; " OK" starts day traffic with the one chosen.
+void OpenLoadDayDialog();
 // Refuses with a message box while no track file was ever read.
 void OpenSaveSegmentDialog();
 

@@ -11,6 +11,7 @@
 #include "config/plugin_state.h"
 #include "config/settings.h"
 #include "platform/files.h"
+#include "playback/day_traffic.h"
 #include "playback/frame.h"
 #include "playback/playback_clock.h"
 #include "playback/segments.h"
@@ -22,6 +23,7 @@
 #include "ui/control_panel.h"
 #include "ui/control_panel_actions.h"
 #include "ui/control_panel_displays.h"
+#include "ui/day_traffic_window.h"
 #include "ui/file_dialog.h"
 #include "ui/file_dialog_listing.h"
 #include "ui/file_dialog_names.h"
@@ -103,6 +105,15 @@ bool SaveSet() {
     return true;
 }
 
+bool LoadDay() {
+    char name[kDialogNameSize];
+    if (!ReadAcceptedName(name, kMaxTrackNameLength)) return false;
+    if (name[0] == '\0') return false;
+    if (StartDayTraffic(name) == 1) ShowDayTrafficWindow();
+    LogAtLevel("Load Day Mode", 2);
+    return true;
+}
+
 void EmptyFileCaptionShowing(const char *name) {
     char text[kDialogNameSize];
     ReadWidgetText(control_panel[kFileCaption], text, sizeof text);
@@ -117,6 +128,7 @@ void PressOk() {
         case kSaveSegmentMode: accepted = SaveSegment(selected_slot); break;
         case kLoadSetMode: accepted = LoadSet(); break;
         case kSaveSetMode: accepted = SaveSet(); break;
+        case kLoadDayMode: accepted = LoadDay(); break;
         default: break;
     }
     if (accepted) file_dialog_close_request = kCloseOk;

@@ -11,6 +11,7 @@
 
 struct FlightDataSource {
     int32_t slot;
+    int32_t used;  // the tracks in use, or the day aircraft shown
     const CurrentFrame &frame;
     const FileHeader &header;
 };
@@ -24,7 +25,7 @@ struct FlightDataRow {
 
 inline constexpr FlightDataRow kFlightDataRows[] = {
     {"Track Number", FlightDataRow::kInteger, [](const FlightDataSource &s) -> double { return s.slot; }},
-    {"Used Tracks", FlightDataRow::kInteger, [](const FlightDataSource &) -> double { return CountUsedSlots(); }},
+    {"Used Tracks", FlightDataRow::kInteger, [](const FlightDataSource &s) -> double { return s.used; }},
     {"Latitude", FlightDataRow::kFixed, [](const FlightDataSource &s) { return s.frame.latitude; }},
     {"Longitude", FlightDataRow::kFixed, [](const FlightDataSource &s) { return s.frame.longitude; }},
     {"Altitude", FlightDataRow::kFixed, [](const FlightDataSource &s) { return s.frame.altitude; }},

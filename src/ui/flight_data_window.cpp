@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "playback/callback_guard.h"
+#include "playback/day_traffic.h"
 #include "playback/frame.h"
 #include "playback/track_table.h"
 #include "sets/set_file.h"
@@ -45,8 +46,7 @@ bool Unchanged(int row, double value) {
 }
 
 // A value too long for the text (only absurd values from a damaged file) is cut.
-void WriteValues(int32_t slot) {
-    const FlightDataSource source{slot, slots[slot].current_frame, slots[slot].track_header};
+void WriteValues(const FlightDataSource &source) {
     for (int row = 0; row < kRowCount; ++row) {
         const FlightDataRow &shown = kFlightDataRows[row];
         const double value = shown.value(source);
@@ -102,6 +102,20 @@ void CreateFlightDataWindow(int left, int top, int width, int height) {
     XPAddWidgetCallback(flight_data_window, Guard<"FlightDataCallback", FlightDataCallback>);
 }
 
+void ShowDayFlightData(int32_t aircraft) {
+    if (flight_data_window == nullptr) return;
+    if (DayFlightOnAircraft(aircraft) < 0) {
+        EmptyValues();
+        return;
+    }
+    // Day tracks are of one kind: version 3, ten records a second.
+    FileHeader header{};
+    header.file_version = 3;
+    header.file_type = 1;
+    header.recorded_fps = 10.0f;
+    WriteValues({aircraft, SummariseDayTraffic().aircraft_shown, DayAircraftFrame(aircraft), header});
+}
+
 void KeepFlightDataSlot(int32_t slot) { requested_slot = slot; }
 
 void RefreshFlightData() { ShowFlightData(requested_slot); }
@@ -111,7 +125,7 @@ void ShowFlightData(int32_t slot) {
     if (flight_data_window == nullptr) return;
     const Choice choice = ChooseSlot(slot);
     if (choice.show && SetEntryInUse(choice.slot)) {
-        WriteValues(choice.slot);
+        WriteValues({choice.slot, CountUsedSlots(), slots[choice.slot].current_frame, slots[choice.slot].track_header});
     } else {
         EmptyValues();
     }

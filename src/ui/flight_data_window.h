@@ -11,6 +11,8 @@ void CreateFlightDataWindow(int left, int top, int width, int height);
 // Shows the frame of the slot just output, or while all slots are selected the monitored
 // track's.
 void ShowFlightData(int32_t slot);
+// The frame of the day flight on the aircraft; empty values when it has none.
+void ShowDayFlightData(int32_t aircraft);
 // The slot a later RefreshFlightData shows, noted without writing (the window is hidden).
 void KeepFlightDataSlot(int32_t slot);
 // ShowFlightData of the slot last asked for.

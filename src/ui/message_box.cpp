@@ -58,7 +58,7 @@ void CloseMessageBox() {
 void ShowMessageBox(const char *title, const char *line1, const char *line2) {
     CloseMessageBox();
     // Unattended runs must never leave a window waiting for the user.
-    if (settings.AutoLoadSet != 0 || settings.AutoStart != 0) {
+    if (settings.AutoLoadSet != 0 || settings.AutoStart != 0 || settings.AutoLoadDay != 0) {
         LogMessage(title, line1, line2);
         return;
     }

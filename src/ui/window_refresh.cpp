@@ -1,3 +1,4 @@
+#include "ui/day_traffic_window.h"
 #include "ui/window_refresh.h"
 
 #include <XPWidgets.h>
@@ -41,6 +42,7 @@ void ShowFrameInPanel() {
 }  // namespace
 
 void RefreshWindows() {
+    RefreshDayTrafficWindow();
     const WindowChanges changes = TakeWindowChanges();
     const bool frame_changed = changes.frame_slot >= 0;
     if (frame_changed) {

@@ -5,12 +5,14 @@
 #include "platform/gl.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "config/plugin_state.h"
 #include "config/settings.h"
+#include "playback/day_traffic.h"
 #include "playback/local_origin.h"
 #include "playback/record_position.h"
 #include "playback/track_table.h"
@@ -103,41 +105,70 @@ void DrawLabelText(const char *text) {
 
 namespace {
 
-// Calls label(slot, anchor) for each slot that shows its number, with the local position of its
-// current record: a version 3 record's world position in the frame in use, so that the label
-// stays with its aircraft wherever the track was recorded and after the origin moves. The
-// labels share one drawing state, and one flush sends them all on.
+// The text a label shows: the number, or with DayLabelCallsign a day flight's callsign in the
+// letters the font has.
+void LabelText(int32_t number, int32_t day_flight, char (&text)[16]) {
+    std::snprintf(text, sizeof text, "%02d", number);
+    if (day_flight < 0 || settings.DayLabelCallsign == 0) return;
+    const std::string &callsign = DayFlightInfo(day_flight).callsign;
+    if (callsign.empty()) return;
+    size_t n = 0;
+    for (const char c : callsign) {
+        if (n + 1 >= sizeof text) break;
+        text[n++] = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    text[n] = '\0';
+}
+
+// Calls label(text, anchor) for each aircraft that shows a label: with day traffic each day
+// aircraft at its frame, otherwise each slot with the local position of its current record (a
+// version 3 record's world position in the frame in use, so that the label stays with its
+// aircraft wherever the track was recorded and after the origin moves). The labels share one
+// drawing state, and one flush sends them all on.
 template <typename Label>
 void ForEachLabel(Label label) {
     if (settings.DisplayAircraftID == 0) return;
     FollowLocalOrigin();
     bool drawn = false;
+    char text[16];
+    if (DayTrafficRunning()) {
+        for (int32_t aircraft = 1; aircraft < kSlotArraySize; ++aircraft) {
+            const int32_t flight = DayFlightOnAircraft(aircraft);
+            if (flight < 0) continue;
+            if (!drawn) XPLMSetGraphicsState(0, 0, 0, 0, 0, 0, 0);
+            drawn = true;
+            const CurrentFrame &frame = DayAircraftFrame(aircraft);
+            LabelText(aircraft, flight, text);
+            label(text, LocalPoint{frame.local_x, frame.local_y, frame.local_z});
+        }
+        if (drawn) glFlush();
+        return;
+    }
     const int32_t end = std::min({aircraft_count, slot_count, kSlotArraySize});
     for (int32_t slot = 1; slot < end; ++slot) {
         LocalPoint anchor;
         if (!CurrentRecordLocalPosition(slot, anchor)) continue;
         if (!drawn) XPLMSetGraphicsState(0, 0, 0, 0, 0, 0, 0);
         drawn = true;
-        label(slot, anchor);
+        LabelText(slot, -1, text);
+        label(text, anchor);
     }
     if (drawn) glFlush();
 }
 
-// The slot's number at (x, y, z) of the current model coordinates, with every graphics state off.
-void DrawSlotNumberAt(int32_t slot, double x, double y, double z) {
+// The text at (x, y, z) of the current model coordinates, with every graphics state off.
+void DrawLabelAt(const char *text, double x, double y, double z) {
     glPushMatrix();
     glTranslated(x, y, z);
     glColor3f(1.0f, 1.0f, 1.0f);
-    char number[16];
-    std::snprintf(number, sizeof number, "%02d", slot);
-    DrawLabelText(number);
+    DrawLabelText(text);
     glPopMatrix();
 }
 
 }  // namespace
 
 int DrawAircraftLabels(XPLMDrawingPhase, int, void *) {
-    ForEachLabel([](int32_t slot, const LocalPoint &anchor) { DrawSlotNumberAt(slot, anchor.x, anchor.y, anchor.z); });
+    ForEachLabel([](const char *text, const LocalPoint &anchor) { DrawLabelAt(text, anchor.x, anchor.y, anchor.z); });
     return 1;
 }
 
@@ -145,11 +176,10 @@ int DrawAircraftLabelsOverScene(XPLMDrawingPhase, int, void *) {
     if (settings.DisplayAircraftID == 0) return 1;
     SceneView view;
     if (!ReadSceneView(view)) return 1;
-    ForEachLabel([&view](int32_t slot, const LocalPoint &anchor) {
+    ForEachLabel([&view](const char *text, const LocalPoint &anchor) {
         double x = 0.0;
         double y = 0.0;
-        if (ProjectToWindow(view, anchor.x, anchor.y, anchor.z, x, y))
-            DrawSlotNumberAt(slot, x, y, 0.0);
+        if (ProjectToWindow(view, anchor.x, anchor.y, anchor.z, x, y)) DrawLabelAt(text, x, y, 0.0);
     });
     return 1;
 }

@@ -55,6 +55,8 @@ const std::vector<Key> kKeys = {
     {"ConversionOverwritesExistingFile", "CONFIG",
      [] { return std::to_string(settings.ConversionOverwritesExistingFile); }},
     {"ReplayAtRecordedSpeed", "CONFIG", [] { return std::to_string(settings.ReplayAtRecordedSpeed); }},
+    {"AutoLoadDay", "CONFIG", [] { return std::to_string(settings.AutoLoadDay); }},
+    {"DayLabelCallsign", "CONFIG", [] { return std::to_string(settings.DayLabelCallsign); }},
     {"LogFile", "DEBUG", [] { return std::to_string(settings.LogFile); }},
     {"DebugView", "DEBUG", [] { return std::to_string(settings.DebugView); }},
     {"DebugViewLevel", "DEBUG", [] { return std::to_string(settings.DebugViewLevel); }},

@@ -55,6 +55,10 @@ TEST_F(SettingsTest, ParserAppliesLinesUpToTheFirstInvalidSectionOrKey) {
          [] { return settings.ReplayAtRecordedSpeed == 1; }},
         {"replay at recorded speed absent", "[CONFIG]\nFrameRate = 10\n", -1, "",
          [] { return settings.ReplayAtRecordedSpeed == 0; }},
+        {"day settings", "[CONFIG]\nAutoLoadDay = 1\nDayLabelCallsign = 1\n", -1, "",
+         [] { return settings.AutoLoadDay == 1 && settings.DayLabelCallsign == 1; }},
+        {"day settings absent", "[CONFIG]\nFrameRate = 10\n", -1, "",
+         [] { return settings.AutoLoadDay == 0 && settings.DayLabelCallsign == 0; }},
         {"update seconds absent", "[CONFIG]\nAutoStart = 1\n", -1, "",
          [] { return settings.FindAirportUpdateSeconds == 1.0f && settings.AutoStart == 1; }},
         {"negative levels", "[DEBUG]\nDebugLoggingLevel = -1\nDebugViewLevel = -3\nLogFile = 1\n", -1, "",
@@ -167,7 +171,7 @@ TEST_F(SettingsTest, SettingsFileThatIsNotARegularFileCountsAsMissing) {
     std::fclose(file);
 }
 
-TEST_F(SettingsTest, EchoWritesTheTwelveLinesInOrderAndThenReplayAtRecordedSpeed) {
+TEST_F(SettingsTest, EchoWritesTheTwelveLinesInOrderAndThenTheLaterSettings) {
     SetDefaultSettings();
     settings.LogFile = 1;
     settings.FrameRate = 12.5f;
@@ -176,6 +180,7 @@ TEST_F(SettingsTest, EchoWritesTheTwelveLinesInOrderAndThenReplayAtRecordedSpeed
     settings.FindAirportUpdateSeconds = 123.456f;
     settings.Extrapolation = 1;
     settings.ReplayAtRecordedSpeed = 1;
+    settings.AutoLoadDay = 1;
     StartLog();
     EchoSettings();
     EXPECT_EQ(log(),
@@ -191,7 +196,9 @@ TEST_F(SettingsTest, EchoWritesTheTwelveLinesInOrderAndThenReplayAtRecordedSpeed
               "FindAirportRange = 2.25\n"
               "FindAirportUpdateSeconds = 123.46\n"
               "ConversionOverwritesExistingFile = 1\n"
-              "ReplayAtRecordedSpeed = 1\n");
+              "ReplayAtRecordedSpeed = 1\n"
+              "AutoLoadDay = 1\n"
+              "DayLabelCallsign = 0\n");
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <XPWidgets.h>
 #include <gtest/gtest.h>
 
+#include "generated_day.h"
+#include "host/datarefs.h"
 #include "host/menus.h"
+#include "playback/day_traffic.h"
 #include "playback/track_loader.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
@@ -11,6 +14,7 @@
 #include "shell/callbacks.h"
 #include "test_allocator.h"
 #include "ui/control_panel.h"
+#include "ui/day_traffic_window.h"
 #include "widgets/popup_button.h"
 
 namespace {
@@ -20,6 +24,34 @@ using test_allocator::allocations;
 using test_allocator::counting;
 
 bool Pick(const char *item) { return xpsim::menus::pick({"Plugins", "Volantra", item}); }
+
+struct FrameAllocations {
+    long playback = 0, drawing = 0;
+};
+
+// The allocations of each frame's clock and per-frame hook, and of its drawing, over the
+// frames; before_frame(frame) runs first in each frame, uncounted.
+template <typename BeforeFrame>
+FrameAllocations CountFrameAllocations(int frames, BeforeFrame before_frame) {
+    FrameAllocations counted;
+    xpsim::plugins::CallingPlugin calling(kPluginId);
+    for (int frame = 0; frame < frames; ++frame) {
+        xpsim::advanceClock();
+        before_frame(frame);
+        allocations = 0;
+        counting = true;
+        PlaybackClock(0.01f, 0.01f, frame, nullptr);
+        EveryFrame(0.01f, 0.01f, frame, nullptr);
+        counting = false;
+        counted.playback += allocations;
+        allocations = 0;
+        counting = true;
+        xpsim::render::drawFrame();
+        counting = false;
+        counted.drawing += allocations;
+    }
+    return counted;
+}
 
 // Every frame's playback time and placement, the clock's ticks and the drawing passes, with
 // every window shown and refreshed: by FrameRate with extrapolation, and at the recorded speed.
@@ -55,32 +87,48 @@ TEST(PlaybackAllocationTest, FramesTicksAndDrawingPassesWithEveryWindowShownAllo
             xpsim::render::drawFrame();
         }
 
-        long playback_allocations = 0;
-        long drawing_allocations = 0;
-        {
-            xpsim::plugins::CallingPlugin calling(kPluginId);
-            for (int frame = 0; frame < 300; ++frame) {
-                xpsim::advanceClock();
-                forward = (frame / 100) % 2 == 0 ? 1 : 0;
-                allocations = 0;
-                counting = true;
-                PlaybackClock(0.01f, 0.01f, frame, nullptr);
-                EveryFrame(0.01f, 0.01f, frame, nullptr);
-                counting = false;
-                playback_allocations += allocations;
-                allocations = 0;
-                counting = true;
-                xpsim::render::drawFrame();
-                counting = false;
-                drawing_allocations += allocations;
-            }
-        }
-        EXPECT_EQ(playback_allocations, 0);
-        EXPECT_EQ(drawing_allocations, 0);
+        const FrameAllocations counted =
+            CountFrameAllocations(300, [](int frame) { forward = (frame / 100) % 2 == 0 ? 1 : 0; });
+        EXPECT_EQ(counted.playback, 0);
+        EXPECT_EQ(counted.drawing, 0);
         EXPECT_GT(slots[1].record_index, 20);  // the slots did play
         StopPlugin();
         ClearTrackTable();
     }
+}
+
+// Day traffic once its day is loaded: flights begin and end, aircraft change flights, labels
+// show callsigns and the Day Traffic window follows, with nothing allocated.
+TEST(PlaybackAllocationTest, DayTrafficFramesAndTheirDrawingAllocateNothingOnceTheDayIsLoaded) {
+    SimulatorRoot root;
+    ResetSimulator(root, 12100);
+    root.writeSettings("[CONFIG]\nDisplayAircraftID = 0\nDayLabelCallsign = 1\n");
+    // 60 flights of three seconds, one every tenth of a second: 30 at once, each a few
+    // seconds into the frames measured.
+    const double first = 8 * 3600.0;
+    generated_day::WriteDay(root.pluginFolder(), "KSFO_2026-06-01.vlday",
+                           generated_day::GenerateFlights(60, first + 1.0, 0.1, 3.0));
+    StartPlugin();
+    ClearTrackTable();
+    xpsim::datarefs::set("sim/time/zulu_time_sec", first);
+    {
+        xpsim::plugins::CallingPlugin calling(kPluginId);
+        ASSERT_EQ(StartDayTraffic("KSFO_2026-06-01.vlday"), 1);
+        ShowDayTrafficWindow();
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrame();
+        xpsim::render::drawFrame();
+    }
+
+    int most_shown = 0;
+    const FrameAllocations counted = CountFrameAllocations(
+        720, [&most_shown](int) { most_shown = std::max(most_shown, SummariseDayTraffic().aircraft_shown); });
+    EXPECT_EQ(counted.playback, 0);
+    EXPECT_EQ(counted.drawing, 0);
+    EXPECT_EQ(most_shown, 19) << "the frames had the aircraft to share";
+    EXPECT_EQ(SummariseDayTraffic().active_flights, 0) << "and every flight ended in them";
+    StopPlugin();
 }
 
 }  // namespace

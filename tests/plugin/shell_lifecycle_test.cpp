@@ -93,7 +93,7 @@ TEST_F(ModuleTest, ARenamedPluginFolderKeepsItsSettingsAndLog) {
     EXPECT_FALSE(std::filesystem::exists(root_.pluginFolder()));
 }
 
-TEST_F(ModuleTest, MenuHasFiveItemsWithTheTogglesDisabledAndStopRemovesIt) {
+TEST_F(ModuleTest, MenuHasItsItemsWithTheTogglesOfARunDisabledAndStopRemovesIt) {
     xpsim::Simulator sim(config_, false);
     const auto plugins_menu = xpsim::menus::items({"Plugins"});
     const auto entry = std::find_if(plugins_menu.begin(), plugins_menu.end(),
@@ -109,7 +109,10 @@ TEST_F(ModuleTest, MenuHasFiveItemsWithTheTogglesDisabledAndStopRemovesIt) {
                           {"Multi Track Display Toggle", false},
                           {"Flight Data Display Toggle", false},
                           {"Airport Data Display Toggle", false},
-                          {"Quit", true}};
+                          {"Quit", true},
+                          {"Load Day File", true},
+                          {"Stop Day Traffic", true},
+                          {"Day Traffic Display Toggle", true}};
     ASSERT_EQ(items.size(), std::size(expected));
     for (size_t i = 0; i < items.size(); ++i) {
         EXPECT_EQ(items[i].name, expected[i].name);

@@ -77,7 +77,7 @@ TEST(ScriptHelp, ListsEveryVerb) {
     for (const char *verb : {"menu PATH", "click X Y", "click-caption TEXT", "press X Y", "drag X Y", "release X Y",
                              "type TEXT", "key NAME", "wait SECONDS", "frames N", "user LAT LON ELEV HEADING",
                              "fly-to LAT LON ELEV SECONDS", "fly-track FILE", "camera X Y Z", "screenshot NAME.png",
-                             "trace-start FILE.csv", "trace-stop", "echo TEXT", "disable-plugin NAME",
+                             "trace-start FILE.csv", "trace-stop", "time-of-day HH:MM[:SS]", "echo TEXT", "disable-plugin NAME",
                              "enable-plugin NAME"})
         EXPECT_TRUE(contains(help, verb)) << verb;
 }
@@ -130,6 +130,24 @@ TEST_F(XpsimRun, AFailingCommandEndsTheRunWithItsNumber) {
         << output_;
     EXPECT_FALSE(contains(output_, "not reached"));
     EXPECT_TRUE(contains(TestRoot::read(root_.path() / "Log.txt"), "Test Module: stop in Test after")) << "still shut down";
+}
+
+TEST_F(XpsimRun, TimeOfDayJumpsTheClockWhichRunsOnFromThere) {
+    const int exit = run(
+        "time-of-day 08:15\n"
+        "expect-dataref sim/time/zulu_time_sec 29700 0.02\n"
+        "wait 2\n"
+        "expect-dataref sim/time/zulu_time_sec 29702 0.04\n"
+        "time-of-day 3600\n"
+        "set-dataref sim/time/sim_speed 4\n"
+        "wait 1\n"
+        "expect-dataref sim/time/zulu_time_sec 3604 0.1\n",
+        "--no-render");
+    EXPECT_EQ(exit, 0) << output_;
+    for (const char *bad : {"25:00", "12:61", "86400", "noon"}) {
+        EXPECT_EQ(run(std::string("time-of-day ") + bad + "\n", "--no-render"), 1) << bad;
+        EXPECT_TRUE(contains(output_, "time-of-day: the time of day is hh:mm[:ss]")) << output_;
+    }
 }
 
 TEST_F(XpsimRun, WritesTheTraceOfTheFramesItRan) {

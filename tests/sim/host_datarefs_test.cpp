@@ -1,6 +1,7 @@
 // The dataref registry through the SDK: lookups, types, scalars and arrays.
 #include <XPLMDataAccess.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,26 @@ TEST_F(DatarefsTest, ZuluTimeRunsWithSimTimeAndFromWhatIsWrittenIntoItAndStandsW
     XPLMSetDatai(paused, 0);
     runFrames(30);
     EXPECT_NEAR(XPLMGetDataf(zulu), 101.5f, 0.01f) << "the time of day runs on from where it stood";
+}
+
+TEST_F(DatarefsTest, ZuluTimeRunsAtTheSimulationRateAndWrapsAtMidnight) {
+    const XPLMDataRef zulu = find("sim/time/zulu_time_sec");
+    const XPLMDataRef speed = find("sim/time/sim_speed");
+    ASSERT_NE(speed, nullptr);
+    EXPECT_EQ(XPLMGetDatai(speed), 1);
+    const struct {
+        int rate;
+        float from, after_two_seconds;
+    } cases[] = {{4, 1000.0f, 1008.0f}, {0, 1000.0f, 1000.0f}, {1, 86399.0f, 1.0f}, {16, 86390.0f, 22.0f}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rate);
+        XPLMSetDatai(speed, c.rate);
+        XPLMSetDataf(zulu, c.from);
+        runFrames(1);
+        const float from = XPLMGetDataf(zulu);
+        runFrames(120);
+        EXPECT_NEAR(XPLMGetDataf(zulu), std::fmod(from - c.from + c.after_two_seconds, 86400.0f), 0.02f);
+    }
 }
 
 TEST_F(DatarefsTest, HandlesOfAnEarlierRunReachNothing) {

@@ -78,7 +78,7 @@ TEST(DemoSettings, HoldEveryKeyInTheStrictSyntax) {
         {"Extrapolation", "1"}, {"FrameRate", "10.0"}, {"AutoStart", "0"}, {"DefaultSetFileName", "KSFO.vls"},
         {"HideControlPanel", "0"}, {"DisplayAircraftID", "1"}, {"AutoLoadSet", "1"}, {"FindAirportRange", "0.15"},
         {"FindAirportUpdateSeconds", "1.0"}, {"ConversionOverwritesExistingFile", "1"}, {"ReplayAtRecordedSpeed", "1"},
-        {"LogFile", "1"},
+        {"DayLabelCallsign", "1"}, {"LogFile", "1"},
         {"DebugView", "0"}, {"DebugViewLevel", "0"}, {"DebugLoggingLevel", "2"}};
     EXPECT_EQ(ReadSettings(path), expected);
 }

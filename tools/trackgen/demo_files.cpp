@@ -93,6 +93,8 @@ void WriteSettingsFile(const std::filesystem::path &path, const char *default_se
            "ConversionOverwritesExistingFile = 1\n"
            "; Each track at its recorded speed, moved smoothly on every frame.\n"
            "ReplayAtRecordedSpeed = 1\n"
+           "; Day traffic's labels show each flight's callsign.\n"
+           "DayLabelCallsign = 1\n"
            "[DEBUG]\n"
            "LogFile = 1\n"
            "DebugView = 0\n"

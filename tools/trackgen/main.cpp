@@ -10,6 +10,11 @@
 //   Resources/plugins/Volantra/Volantra.ini         the demo settings
 //   Aircraft/.../*.acf                 the model files the tracks name
 //
+//   trackgen --day-states <file.csv>
+//
+// writes an hour of state vectors around KSFO from 08:00 UTC on 2026-06-01, as the archives
+// publish them, which the demo turns into its day with vld day.
+//
 // To regenerate the committed demo files after changing a flight:
 //   cmake --build <build dir> --target demo_data
 // which runs trackgen on demo/. The tools test checks that the committed files are what
@@ -17,15 +22,25 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <string>
 
 #include "demo_files.h"
 #include "demo_flights.h"
+#include "state_vector_day.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char **argv) {
+    if (argc == 3 && std::string(argv[1]) == "--day-states") {
+        bench_support::DayInput busy_hour;
+        busy_hour.flights = 120;
+        busy_hour.rows = 0;  // the area's flights and one aircraft far away
+        if (bench_support::WriteDayInput(argv[2], busy_hour)) return 0;
+        std::fprintf(stderr, "trackgen: cannot write %s\n", argv[2]);
+        return 1;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: trackgen <simulator root>\n");
+        std::fprintf(stderr, "usage: trackgen <simulator root> | trackgen --day-states <file.csv>\n");
         return 2;
     }
     try {
