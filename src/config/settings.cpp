@@ -1,6 +1,7 @@
 #include "config/settings.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "config/bounded_text.h"
 #include "config/log.h"
@@ -12,6 +13,28 @@ Settings settings;
 namespace {
 
 constexpr float kMaxFindAirportRange = 5.0f;
+
+void ApplyAircraftOutput(const SettingsEntry &entry) {
+    const char *value = SettingsText(entry);
+    if (std::strncmp(value, "instances", 9) == 0) {
+        settings.AircraftOutput = kOutputInstances;
+    } else {
+        if (std::strncmp(value, "multiplayer", 11) != 0) LogSettingsComplaint(entry.key, "is neither multiplayer nor instances: multiplayer");
+        settings.AircraftOutput = kOutputMultiplayer;
+    }
+}
+
+// A second CSLFolders line adds its folders to the first one's.
+void AddCslFolders(const SettingsEntry &entry) {
+    const size_t used = std::strlen(settings.CSLFolders);
+    const char *value = SettingsText(entry);
+    const int written = std::snprintf(settings.CSLFolders + used, sizeof settings.CSLFolders - used, "%s%s",
+                                      used > 0 ? "|" : "", value);
+    if (written < 0 || static_cast<size_t>(written) >= sizeof settings.CSLFolders - used) {
+        settings.CSLFolders[used] = '\0';
+        LogSettingsComplaint(entry.key, "is too long: its folders are left out");
+    }
+}
 
 // 0 when applied, else the parse code of the entry.
 int ApplyConfigEntry(const SettingsEntry &entry) {
@@ -30,6 +53,10 @@ int ApplyConfigEntry(const SettingsEntry &entry) {
         settings.ConversionOverwritesExistingFile = TextToInt(value);
     } else if (IsSettingsKey(entry, "ReplayAtRecordedSpeed")) {
         settings.ReplayAtRecordedSpeed = TextToInt(value);
+    } else if (IsSettingsKey(entry, "AircraftOutput")) {
+        ApplyAircraftOutput(entry);
+    } else if (IsSettingsKey(entry, "CSLFolders")) {
+        AddCslFolders(entry);
     } else if (IsSettingsKey(entry, "FrameRate")) {
         const float rate = TextToFloat(value);
         // Not finite counts as 0, so the clock never answers 0, infinity or NaN by accident.
@@ -99,4 +126,9 @@ void EchoSettings() {
     LogAlwaysFormatted("FindAirportUpdateSeconds = %3.2f", static_cast<double>(settings.FindAirportUpdateSeconds));
     LogAlwaysFormatted("ConversionOverwritesExistingFile = %d", settings.ConversionOverwritesExistingFile);
     LogAlwaysFormatted("ReplayAtRecordedSpeed = %d", settings.ReplayAtRecordedSpeed);
+    // The multiplayer output echoes as it always has.
+    if (settings.AircraftOutput == kOutputInstances) {
+        LogAlways("AircraftOutput = instances");
+        LogAlwaysFormatted("CSLFolders = %s", settings.CSLFolders);
+    }
 }

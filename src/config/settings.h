@@ -8,6 +8,11 @@
 // What stands in for a frame rate of 0.
 inline constexpr float kDefaultFrameRate = 25.0f;
 
+// AircraftOutput: the simulator's multiplayer aircraft, or object instances of library models.
+enum AircraftOutputKind : int32_t { kOutputMultiplayer = 0, kOutputInstances = 1 };
+// Room for the folders of CSLFolders, "|" between them; the key may be given more than once.
+inline constexpr int kCslFoldersSize = 4 * kSettingsTextSize;
+
 // Members are named as the keys of the settings file.
 struct Settings {
     int32_t Extrapolation;
@@ -22,6 +27,10 @@ struct Settings {
     int32_t ConversionOverwritesExistingFile;
     // Each slot at its track's own recorded rate, placed on every frame between two records.
     int32_t ReplayAtRecordedSpeed;
+    int32_t AircraftOutput;
+    // Model libraries, relative to the simulator's folder or absolute; empty: the conventional
+    // places and the library shipped with the plug-in.
+    char CSLFolders[kCslFoldersSize];
     int32_t LogFile;
     int32_t DebugView;
     int32_t DebugViewLevel;
