@@ -13,13 +13,22 @@
 #include "host/datarefs.h"
 #include "host/display.h"
 #include "host/host.h"
+#include "host/plugins.h"
 #include "host/utf8_path.h"
 
 namespace xpsim::objects {
 namespace {
 
+struct PendingLoad {
+    std::string path;
+    XPLMObjectLoaded_f loaded;
+    void *refcon;
+    XPLMPluginID plugin;
+};
+
 struct State {
     std::vector<std::unique_ptr<Object>> objects;
+    std::vector<PendingLoad> pending;
     std::vector<std::unique_ptr<Instance>> instances;
     int refused = 0;
 };
@@ -144,9 +153,12 @@ void releaseIfUnused(Object *object) {
     std::erase_if(state().objects, [object](const auto &o) { return o.get() == object; });
 }
 
+}  // namespace
+
 Object *load(const char *path) {
     if (!path || !*path) return nullptr;
-    const std::string full = rootFolder() + path;
+    const bool absolute = path[0] == '/' || (path[0] != '\0' && path[1] == ':');
+    const std::string full = absolute ? std::string(path) : rootFolder() + path;
     std::ifstream in(utf8Path(full), std::ios::binary);
     if (!in) {
         appendToLog(std::string("xpsim: cannot open object ") + path + "\n");
@@ -166,6 +178,8 @@ Object *load(const char *path) {
     state().objects.push_back(std::move(object));
     return state().objects.back().get();
 }
+
+namespace {
 
 void place(XPLMInstanceRef ref, double x, double y, double z, float pitch, float heading, float roll,
            const float *values) {
@@ -216,6 +230,10 @@ std::vector<const Instance *> instances() {
     return out;
 }
 
+size_t instanceCount() { return state().instances.size(); }
+
+const Instance &instanceAt(size_t index) { return *state().instances[index]; }
+
 std::vector<const Object *> loaded() {
     std::vector<const Object *> out;
     for (const auto &o : state().objects) out.push_back(o.get());
@@ -230,6 +248,16 @@ float value(const Instance &instance, const std::string &dataref) {
 
 int placementsRefused() { return state().refused; }
 
+void completeLoads() {
+    std::vector<PendingLoad> due;
+    due.swap(state().pending);
+    for (const PendingLoad &load : due) {
+        XPLMObjectRef object = objects::load(load.path.c_str());
+        plugins::CallingPlugin calling(load.plugin);
+        if (load.loaded) load.loaded(object, load.refcon);
+    }
+}
+
 void reset() { state() = {}; }
 
 }  // namespace xpsim::objects
@@ -238,10 +266,9 @@ using namespace xpsim::objects;
 
 XPLM_API XPLMObjectRef XPLMLoadObject(const char *inPath) { return load(inPath); }
 
-// Loads at once and calls back in the same call: the stand-in's objects are small.
+// The load finishes between frames, as the simulator's loader does it beside the frame.
 XPLM_API void XPLMLoadObjectAsync(const char *inPath, XPLMObjectLoaded_f inCallback, void *inRefcon) {
-    XPLMObjectRef object = load(inPath);
-    if (inCallback) inCallback(object, inRefcon);
+    state().pending.push_back({inPath ? inPath : "", inCallback, inRefcon, xpsim::plugins::current()});
 }
 
 XPLM_API void XPLMUnloadObject(XPLMObjectRef inObject) {

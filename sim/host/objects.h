@@ -63,11 +63,19 @@ bool parse(const std::string &text, const std::string &folder, Object &object, s
 
 // The instances alive now, in the order they were created.
 std::vector<const Instance *> instances();
+// The same without a list, for the drawing pass.
+size_t instanceCount();
+const Instance &instanceAt(size_t index);
 // The objects loaded now (or still held by instances).
 std::vector<const Object *> loaded();
 // The value an instance's object animates with: the instance's own for a dataref named at
 // creation, else the dataref's.
 float value(const Instance &instance, const std::string &dataref);
+// XPLMLoadObject: a path relative to the simulator's folder, or an absolute one.
+Object *load(const char *path);
+// Finishes the loads XPLMLoadObjectAsync asked for, calling their callbacks; once a frame,
+// before the flight loops.
+void completeLoads();
 // Calls of XPLMInstanceSetPosition refused because they came from a drawing callback.
 int placementsRefused();
 

@@ -185,8 +185,8 @@ void drawInstance(const view::Matrices &view, const objects::Instance &instance)
 }  // namespace
 
 void draw(const view::Matrices &view) {
-    for (const objects::Instance *instance : objects::instances())
-        if (instance->placed) drawInstance(view, *instance);
+    for (size_t i = 0; i < objects::instanceCount(); ++i)
+        if (objects::instanceAt(i).placed) drawInstance(view, objects::instanceAt(i));
 }
 
 void forgetTextures() {

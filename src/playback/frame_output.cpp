@@ -8,6 +8,7 @@
 #include "playback/datarefs.h"
 #include "playback/frame.h"
 #include "playback/gear_layout.h"
+#include "playback/instance_output.h"
 #include "playback/plane_access.h"
 #include "playback/track_table.h"
 #include "playback/window_changes.h"
@@ -84,7 +85,8 @@ void OutputFrame(int32_t slot) {
     if (slots[slot].track_records.empty()) return;
     // Another plug-in's aircraft, or one the simulator lacks datarefs for, stay as they are;
     // the windows follow playback all the same.
-    if (AircraftWritable() && BlockBound(slot)) {
+    // Instances take the frame from the slot in the flight loop instead.
+    if (AircraftWritable() && BlockBound(slot) && !InstanceOutputOn()) {
         OutputAttitude(slot);
         OutputGearAndLights(slot);
     }
@@ -93,7 +95,7 @@ void OutputFrame(int32_t slot) {
 
 void OutputMovedFrame(int32_t slot) {
     if (slots[slot].track_records.empty()) return;
-    if (AircraftWritable() && BlockBound(slot)) OutputPositionAndAttitude(slot);
+    if (AircraftWritable() && BlockBound(slot) && !InstanceOutputOn()) OutputPositionAndAttitude(slot);
     NoteOutput(slot);
 }
 

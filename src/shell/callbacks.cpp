@@ -2,6 +2,7 @@
 
 #include "playback/extrapolation.h"
 #include "playback/frame_replay.h"
+#include "playback/instance_output.h"
 #include "playback/local_origin.h"
 #include "playback/playback_clock.h"
 #include "shell/scene_callbacks.h"
@@ -35,6 +36,7 @@ int ExtrapolationCallback(XPLMDrawingPhase, int, void *) {
 float EveryFrame(float elapsed_since_last_call, float, int, void *) {
     PlaybackFrame(elapsed_since_last_call);
     if (ExtrapolatesEveryFrame()) ExtrapolationPass();
+    OutputInstanceFrame();
     RefreshWindows();
     return kEveryFrame;
 }

@@ -16,6 +16,7 @@
 #include "playback/datarefs.h"
 #include "playback/extrapolation.h"
 #include "playback/frame_replay.h"
+#include "playback/instance_output.h"
 #include "playback/local_origin.h"
 #include "playback/plane_access.h"
 #include "playback/playback_clock.h"
@@ -105,11 +106,13 @@ int Start(char *name, char *signature, char *description) {
     glShadeModel(GL_SMOOTH);
     BindUserPosition();
     BuildAirportFilterList(plugin_folder_path);
+    if (InstanceOutputOn()) LoadModelLibraries();
     return 1;
 }
 
 void Stop() {
     UnregisterCallbacks();
+    ReleaseInstanceOutput();
     // Nothing that can still call into the module may outlive it: windows left hidden by
     // "Quit" included.
     ClosePopupMenu();
@@ -130,6 +133,7 @@ int Enable() {
 void Disable() {
     ClosePopupMenu();
     GiveUpPlanesForDisable();
+    ReleaseInstanceOutput();
 }
 
 void ReceiveMessage(XPLMPluginID, int message, void *) {

@@ -9,6 +9,7 @@
 #include "playback/callback_guard.h"
 #include "playback/datarefs.h"
 #include "playback/gear_layout.h"
+#include "playback/instance_output.h"
 #include "playback/plane_access.h"
 #include "playback/slot_actions.h"
 #include "playback/track_table.h"
@@ -94,6 +95,7 @@ void Quit() {
     RefreshWindows();
     ClearPlanePathOverride();
     ReleasePlanes();
+    ReleaseInstanceOutput();
     HideAllPluginWindows();
     // An " OK" pressed after this would load and play a track with every window hidden.
     DestroyFileDialog();
