@@ -353,6 +353,20 @@ void ReleaseInstanceOutput() {
     for (auto &model : s.slot_models) model[0] = '\0';
 }
 
+int32_t InstanceAircraftEnd() { return static_cast<int32_t>(state().aircraft.size()); }
+
+bool InstanceLabel(int32_t aircraft, double range_metres, const char *&text, double &x, double &y, double &z) {
+    const Aircraft *a = aircraft >= kFirstFreeInstanceAircraft ? Find(aircraft) : nullptr;
+    if (a == nullptr || a->instance == nullptr || !a->placed || a->label[0] == '\0') return false;
+    const InstancePose &p = a->pose;
+    const double dx = p.x - XPLMGetDatad(user_datarefs[kUserRowX]), dy = p.y - XPLMGetDatad(user_datarefs[kUserRowY]),
+                 dz = p.z - XPLMGetDatad(user_datarefs[kUserRowZ]);
+    if (dx * dx + dy * dy + dz * dz > range_metres * range_metres) return false;
+    text = a->label;
+    x = p.x, y = p.y, z = p.z;
+    return true;
+}
+
 int32_t InstanceAircraftDrawn() {
     int32_t drawn = 0;
     for (const Aircraft &a : state().aircraft) drawn += a.instance != nullptr ? 1 : 0;

@@ -43,5 +43,11 @@ void OutputInstanceFrame();
 // disable, stop).
 void ReleaseInstanceOutput();
 
+// Aircraft numbers run below this.
+int32_t InstanceAircraftEnd();
+// The label of a drawn aircraft of other traffic (not a slot's) within range of the user, and
+// where it stands; false for any other aircraft.
+bool InstanceLabel(int32_t aircraft, double range_metres, const char *&text, double &x, double &y, double &z);
+
 // For the tests and the benchmark: the aircraft that have an instance now.
 int32_t InstanceAircraftDrawn();

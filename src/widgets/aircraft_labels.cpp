@@ -11,6 +11,7 @@
 
 #include "config/plugin_state.h"
 #include "config/settings.h"
+#include "playback/instance_output.h"
 #include "playback/local_origin.h"
 #include "playback/record_position.h"
 #include "playback/track_table.h"
@@ -103,12 +104,15 @@ void DrawLabelText(const char *text) {
 
 namespace {
 
+// Other traffic drawn as instances is labelled within this distance of the user (10 NM).
+constexpr double kInstanceLabelRange = 18520.0;
+
 // Calls label(slot, anchor) for each slot that shows its number, with the local position of its
 // current record: a version 3 record's world position in the frame in use, so that the label
 // stays with its aircraft wherever the track was recorded and after the origin moves. The
 // labels share one drawing state, and one flush sends them all on.
-template <typename Label>
-void ForEachLabel(Label label) {
+template <typename Label, typename Text>
+void ForEachLabel(Label label, Text text) {
     if (settings.DisplayAircraftID == 0) return;
     FollowLocalOrigin();
     bool drawn = false;
@@ -124,24 +128,37 @@ void ForEachLabel(Label label) {
         drawn = true;
         label(slot, RecordLocalPosition(record, s.track_version, s.local_positions));
     }
+    for (int32_t aircraft = kFirstFreeInstanceAircraft; aircraft < InstanceAircraftEnd(); ++aircraft) {
+        const char *name = nullptr;
+        LocalPoint at{};
+        if (!InstanceLabel(aircraft, kInstanceLabelRange, name, at.x, at.y, at.z)) continue;
+        if (!drawn) XPLMSetGraphicsState(0, 0, 0, 0, 0, 0, 0);
+        drawn = true;
+        text(name, at);
+    }
     if (drawn) glFlush();
 }
 
-// The slot's number at (x, y, z) of the current model coordinates, with every graphics state off.
-void DrawSlotNumberAt(int32_t slot, double x, double y, double z) {
+// The text at (x, y, z) of the current model coordinates, with every graphics state off.
+void DrawLabelAt(const char *text, double x, double y, double z) {
     glPushMatrix();
     glTranslated(x, y, z);
     glColor3f(1.0f, 1.0f, 1.0f);
+    DrawLabelText(text);
+    glPopMatrix();
+}
+
+void DrawSlotNumberAt(int32_t slot, double x, double y, double z) {
     char number[16];
     std::snprintf(number, sizeof number, "%02d", slot);
-    DrawLabelText(number);
-    glPopMatrix();
+    DrawLabelAt(number, x, y, z);
 }
 
 }  // namespace
 
 int DrawAircraftLabels(XPLMDrawingPhase, int, void *) {
-    ForEachLabel([](int32_t slot, const LocalPoint &anchor) { DrawSlotNumberAt(slot, anchor.x, anchor.y, anchor.z); });
+    ForEachLabel([](int32_t slot, const LocalPoint &anchor) { DrawSlotNumberAt(slot, anchor.x, anchor.y, anchor.z); },
+                 [](const char *text, const LocalPoint &anchor) { DrawLabelAt(text, anchor.x, anchor.y, anchor.z); });
     return 1;
 }
 
@@ -149,11 +166,16 @@ int DrawAircraftLabelsOverScene(XPLMDrawingPhase, int, void *) {
     if (settings.DisplayAircraftID == 0) return 1;
     SceneView view;
     if (!ReadSceneView(view)) return 1;
-    ForEachLabel([&view](int32_t slot, const LocalPoint &anchor) {
-        double x = 0.0;
-        double y = 0.0;
-        if (ProjectToWindow(view, anchor.x, anchor.y, anchor.z, x, y))
-            DrawSlotNumberAt(slot, x, y, 0.0);
-    });
+    ForEachLabel(
+        [&view](int32_t slot, const LocalPoint &anchor) {
+            double x = 0.0;
+            double y = 0.0;
+            if (ProjectToWindow(view, anchor.x, anchor.y, anchor.z, x, y)) DrawSlotNumberAt(slot, x, y, 0.0);
+        },
+        [&view](const char *text, const LocalPoint &anchor) {
+            double x = 0.0;
+            double y = 0.0;
+            if (ProjectToWindow(view, anchor.x, anchor.y, anchor.z, x, y)) DrawLabelAt(text, x, y, 0.0);
+        });
     return 1;
 }
