@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <unordered_set>
 
 #include "host/datarefs.h"
 #include "host/display.h"
@@ -30,6 +31,8 @@ struct State {
     std::vector<std::unique_ptr<Object>> objects;
     std::vector<PendingLoad> pending;
     std::vector<std::unique_ptr<Instance>> instances;
+    // The live handles, so that a placement finds its instance at once among hundreds.
+    std::unordered_set<const void *> live;
     int refused = 0;
 };
 
@@ -142,9 +145,7 @@ Object *findObject(XPLMObjectRef ref) {
 }
 
 Instance *findInstance(XPLMInstanceRef ref) {
-    for (auto &i : state().instances)
-        if (i.get() == ref) return i.get();
-    return nullptr;
+    return state().live.contains(ref) ? static_cast<Instance *>(ref) : nullptr;
 }
 
 // An object goes once neither a load nor an instance holds it.
@@ -286,6 +287,7 @@ XPLM_API XPLMInstanceRef XPLMCreateInstance(XPLMObjectRef inObject, const char *
     for (const char **name = inDataRefs; *name; ++name) instance->datarefs.emplace_back(*name);
     instance->values.assign(instance->datarefs.size(), 0.0f);
     ++object->instances;
+    state().live.insert(instance.get());
     state().instances.push_back(std::move(instance));
     return state().instances.back().get();
 }
@@ -294,6 +296,7 @@ XPLM_API void XPLMDestroyInstance(XPLMInstanceRef inInstance) {
     Instance *instance = findInstance(inInstance);
     if (!instance) return;
     Object *object = const_cast<Object *>(instance->object);
+    state().live.erase(instance);
     std::erase_if(state().instances, [instance](const auto &i) { return i.get() == instance; });
     --object->instances;
     releaseIfUnused(object);

@@ -60,6 +60,9 @@ struct Aircraft {
     XPLMInstanceRef instance = nullptr;
     bool placed = false;
     InstancePose pose{};
+    // Where a placement by world position put it (metres), for the traffic displays.
+    bool world_known = false;
+    double latitude = 0, longitude = 0, altitude = 0;
     // What the model was chosen from, to choose again after a reload.
     char type[8], airline[8], livery[32];
     char label[16];
@@ -75,6 +78,7 @@ struct State {
     std::vector<ModelObject> objects;  // one per library model
     std::vector<Aircraft> aircraft;
     std::vector<int32_t> nearest;  // room for every aircraft, sorted by distance each frame
+    std::vector<double> distance;  // squared, from the user, by aircraft number
     std::set<std::string> logged_choices;
     // The slot's model file when its aircraft was given a model.
     char slot_models[kSlotArraySize][kSlotPathSize] = {};
@@ -233,13 +237,16 @@ void PublishNearest() {
     const double ux = XPLMGetDatad(user_datarefs[kUserRowX]), uy = XPLMGetDatad(user_datarefs[kUserRowY]),
                  uz = XPLMGetDatad(user_datarefs[kUserRowZ]);
     s.nearest.clear();
-    for (size_t n = 1; n < s.aircraft.size(); ++n)
-        if (s.aircraft[n].instance != nullptr && s.aircraft[n].placed) s.nearest.push_back(static_cast<int32_t>(n));
-    const auto distance = [&](int32_t n) {
-        const InstancePose &p = s.aircraft[static_cast<size_t>(n)].pose;
-        return (p.x - ux) * (p.x - ux) + (p.y - uy) * (p.y - uy) + (p.z - uz) * (p.z - uz);
+    for (size_t n = 1; n < s.aircraft.size(); ++n) {
+        const Aircraft &a = s.aircraft[n];
+        if (a.instance == nullptr || !a.placed) continue;
+        s.nearest.push_back(static_cast<int32_t>(n));
+        const InstancePose &p = a.pose;
+        s.distance[n] = (p.x - ux) * (p.x - ux) + (p.y - uy) * (p.y - uy) + (p.z - uz) * (p.z - uz);
+    }
+    const auto closer = [&](int32_t a, int32_t b) {
+        return s.distance[static_cast<size_t>(a)] < s.distance[static_cast<size_t>(b)];
     };
-    const auto closer = [&](int32_t a, int32_t b) { return distance(a) < distance(b); };
     const size_t count = std::min<size_t>(s.nearest.size(), kTcasTargets);
     std::partial_sort(s.nearest.begin(), s.nearest.begin() + static_cast<std::ptrdiff_t>(count), s.nearest.end(),
                       closer);
@@ -257,8 +264,10 @@ void PublishNearest() {
         }
         if (dt != 0) a.shown_x = p.x, a.shown_y = p.y, a.shown_z = p.z, a.shown_time = now;
         TcasTarget &t = targets[i];
-        t = TcasTarget{p.x, p.y, p.z, p.pitch, p.heading, p.roll, a.climb_fpm, a.speed_ms, p.gear, p.flaps,
-                       p.speedbrake, LightBits(p), 0, a.mode_s, {}, {}};
+        t = TcasTarget{p.x,        p.y,        p.z,      a.world_known, a.latitude,   a.longitude,
+                       a.altitude, p.pitch,    p.heading, p.roll,       a.climb_fpm, a.speed_ms,
+                       p.gear,     p.flaps,    p.speedbrake, LightBits(p), 0,         a.mode_s,
+                       {},         {}};
         t.on_ground = (p.gear > 0.99f && std::fabs(a.climb_fpm) < 50.0f && a.speed_ms < 80.0f) ? 1 : 0;
         CopyBounded(t.flight_id, a.label);
         CopyBounded(t.icao_type, a.type);
@@ -294,6 +303,7 @@ void AssignInstanceModel(int32_t aircraft, const char *type, const char *airline
     if (static_cast<size_t>(aircraft) >= s.aircraft.size()) {
         s.aircraft.resize(static_cast<size_t>(aircraft) + 1);
         s.nearest.reserve(s.aircraft.size());
+        s.distance.resize(s.aircraft.size());
     }
     Aircraft &a = s.aircraft[static_cast<size_t>(aircraft)];
     a.assigned = true;
@@ -306,9 +316,9 @@ void AssignInstanceModel(int32_t aircraft, const char *type, const char *airline
     Choose(aircraft, a);
 }
 
-void PlaceInstanceAircraft(int32_t aircraft, const InstancePose &pose) {
-    Aircraft *a = Find(aircraft);
-    if (a == nullptr || !a->assigned) return;
+namespace {
+
+void Place(Aircraft *a, const InstancePose &pose) {
     a->pose = pose;
     a->placed = true;
     if (a->instance == nullptr) return;
@@ -322,14 +332,25 @@ void PlaceInstanceAircraft(int32_t aircraft, const InstancePose &pose) {
     XPLMInstanceSetPosition(a->instance, &where, values);
 }
 
+}  // namespace
+
+void PlaceInstanceAircraft(int32_t aircraft, const InstancePose &pose) {
+    Aircraft *a = Find(aircraft);
+    if (a == nullptr || !a->assigned) return;
+    a->world_known = false;
+    Place(a, pose);
+}
+
 void PlaceInstanceAircraftAt(int32_t aircraft, double latitude, double longitude, double altitude,
                              InstancePose pose) {
-    const Aircraft *a = Find(aircraft);
+    Aircraft *a = Find(aircraft);
     if (a == nullptr || !a->assigned) return;
     XPLMWorldToLocal(latitude, longitude, altitude, &pose.x, &pose.y, &pose.z);
     // Surveillance gives where the wheels are; the model's origin stands that far above them.
     if (a->model >= 0) pose.y += state().library.models[static_cast<size_t>(a->model)].vert_offset;
-    PlaceInstanceAircraft(aircraft, pose);
+    a->world_known = true;
+    a->latitude = latitude, a->longitude = longitude, a->altitude = altitude;
+    Place(a, pose);
 }
 
 void RemoveInstanceAircraft(int32_t aircraft) {

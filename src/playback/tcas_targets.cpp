@@ -47,8 +47,8 @@ void PublishTcasTargets(const TcasTarget *targets, int count) {
     char ids[kTcasTargets * kTextBytes], types[kTcasTargets * kTextBytes];
     for (int i = 0; i < count; ++i) {
         const TcasTarget &t = targets[i];
-        double latitude, longitude, elevation;
-        XPLMLocalToWorld(t.x, t.y, t.z, &latitude, &longitude, &elevation);
+        double latitude = t.latitude, longitude = t.longitude, elevation = t.elevation;
+        if (!t.world_known) XPLMLocalToWorld(t.x, t.y, t.z, &latitude, &longitude, &elevation);
         const float row[kFields] = {float(latitude), float(longitude), float(elevation), float(t.x), float(t.y),
                                     float(t.z), t.heading, t.pitch, t.roll, t.climb_fpm, t.speed_ms, t.gear,
                                     t.flaps, t.speedbrake};

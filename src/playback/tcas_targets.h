@@ -8,6 +8,9 @@ inline constexpr int kTcasTargets = 63;
 
 struct TcasTarget {
     double x, y, z;  // local metres
+    // The world position (metres) when the placement gave it; else it comes from x, y, z.
+    bool world_known;
+    double latitude, longitude, elevation;
     float pitch, heading, roll;
     float climb_fpm, speed_ms;
     float gear, flaps, speedbrake;
