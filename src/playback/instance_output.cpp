@@ -20,6 +20,7 @@
 #include "config/plugin_state.h"
 #include "config/settings.h"
 #include "platform/files.h"
+#include "playback/callback_guard.h"
 #include "playback/csl_library.h"
 #include "playback/csl_matching.h"
 #include "playback/datarefs.h"
@@ -139,8 +140,8 @@ void AskForObject(int model) {
     if (m.asked) return;
     m.asked = true;
     const uintptr_t packed = ((s.generation & 0xFFFFFFu) << 24) | static_cast<uintptr_t>(model);
-    XPLMLoadObjectAsync(ObjectPath(s.library.models[static_cast<size_t>(model)].object).c_str(), ObjectLoaded,
-                        reinterpret_cast<void *>(packed));
+    XPLMLoadObjectAsync(ObjectPath(s.library.models[static_cast<size_t>(model)].object).c_str(),
+                        Guard<"ObjectLoaded", ObjectLoaded>, reinterpret_cast<void *>(packed));
 }
 
 void Choose(int32_t number, Aircraft &a) {

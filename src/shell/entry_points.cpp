@@ -25,6 +25,7 @@
 #include "sets/set_file.h"
 #include "shell/auto_modes.h"
 #include "shell/callbacks.h"
+#include "shell/model_command.h"
 #include "shell/plugin_menu.h"
 #include "shell/plugin_windows.h"
 #include "shell/scene_callbacks.h"
@@ -106,12 +107,16 @@ int Start(char *name, char *signature, char *description) {
     glShadeModel(GL_SMOOTH);
     BindUserPosition();
     BuildAirportFilterList(plugin_folder_path);
-    if (InstanceOutputOn()) LoadModelLibraries();
+    if (InstanceOutputOn()) {
+        LoadModelLibraries();
+        RegisterModelCommand();
+    }
     return 1;
 }
 
 void Stop() {
     UnregisterCallbacks();
+    UnregisterModelCommand();
     ReleaseInstanceOutput();
     // Nothing that can still call into the module may outlive it: windows left hidden by
     // "Quit" included.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <XPLMDataAccess.h>
+#include <XPLMUtilities.h>
 
 #include <algorithm>
 #include <cmath>
@@ -120,6 +121,36 @@ TEST_F(InstanceOutputTest, WithMultiplayerOutputNoInstanceIsMade) {
     EXPECT_NE(Multiplayer(1, "x"), 0.0);
     EXPECT_GT(slots[1].record_index, 5);
     EXPECT_EQ(xpsim::datarefs::get("sim/operation/override/override_TCAS"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A library installed while the simulator runs is read on the command, and the slots' aircraft
+// take the models it brings.
+TEST_F(InstanceOutputTest, TheCommandReadsTheLibrariesAgain) {
+    Start("[CONFIG]\nAircraftOutput = instances\nReplayAtRecordedSpeed = 1\n");
+    RunSeconds(0.2);
+    const fs::path added = root_.pluginFolder() / "CSL/Another";
+    fs::create_directories(added);
+    std::ofstream(added / "xsb_aircraft.txt") << "EXPORT_NAME Another\nOBJ8_AIRCRAFT JetTwo\nOBJ8 SOLID YES __Another/jet.obj\nICAO B738\n";
+    std::ofstream(added / "jet.obj") << model_library_fixture::kTriangleObject;
+    {
+        xpsim::plugins::CallingPlugin calling(kPluginId);
+        XPLMCommandOnce(XPLMFindCommand("volantra/reload_model_libraries"));
+    }
+    RunSeconds(0.2);
+    EXPECT_NE(root_.log().find("Model libraries: 3 models from 1 folders\nModel JetTwo for B738 (type)\n"),
+              std::string::npos)
+        << root_.log();
+    ASSERT_EQ(xpsim::objects::instances().size(), 3u);
+    for (const xpsim::objects::Instance *instance : xpsim::objects::instances()) {
+        EXPECT_EQ(fs::path(instance->object->path).filename(), "jet.obj");
+        EXPECT_NE(instance->object->path.find("Another"), std::string::npos) << instance->object->path;
+        EXPECT_TRUE(instance->placed);
+    }
+    EXPECT_EQ(xpsim::objects::loaded().size(), 1u) << "the models no aircraft shows are unloaded";
 }
 
 }  // namespace
