@@ -8,11 +8,11 @@
 #include <string>
 
 #include "host/menus.h"
+#include "playback/track_loader.h"
 #include "plugin_test_support.h"
 #include "render/render.h"
 #include "sets/set_file.h"
 #include "shell/plugin_windows.h"
-#include "tracks/track_loader.h"
 #include "ui/control_panel.h"
 #include "ui/multi_track_panel.h"
 #include "widgets/popup_button.h"

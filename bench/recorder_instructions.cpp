@@ -16,12 +16,12 @@
 #include <functional>
 #include <string>
 
-#include "config/recorder_settings.h"
+#include "recorder/config/recorder_settings.h"
 #include "host/datarefs.h"
 #include "host/host.h"
-#include "sampling/own_aircraft.h"
-#include "sampling/traffic.h"
-#include "writer/recording_session.h"
+#include "recorder/sampling/own_aircraft.h"
+#include "recorder/sampling/traffic.h"
+#include "recorder/writer/recording_session.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "config/folders.h"
+#include "recorder/config/folders.h"
 
 #include <XPLMPlugin.h>
 #include <XPLMUtilities.h>

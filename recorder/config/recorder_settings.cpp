@@ -1,11 +1,10 @@
-#include "config/recorder_settings.h"
+#include "recorder/config/recorder_settings.h"
 
-#include <cmath>
+#include <span>
 
-#include "config/bounded_text.h"
-#include "config/folders.h"
 #include "config/log.h"
-#include "config/number_text.h"
+#include "config/settings_table.h"
+#include "recorder/config/folders.h"
 
 RecorderSettings recorder_settings;
 
@@ -14,35 +13,30 @@ namespace {
 constexpr int32_t kDefaultRecordRate = 10;
 constexpr float kDefaultTrafficRadiusNm = 10.0f;
 
+using Row = SettingRow<RecorderSettings>;
+
+// In the order of the echo.
+constexpr Row kConfigRows[] = {
+    {.key = "RecordRate", .field = &RecorderSettings::RecordRate, .initial = kDefaultRecordRate,
+     .floor = SettingFloor::kAboveZero, .fallback = 1, .maximum = kMaxRecordRate, .echo = "%d"},
+    {.key = "TrafficRadiusNm", .field = &RecorderSettings::TrafficRadiusNm, .initial = kDefaultTrafficRadiusNm,
+     .floor = SettingFloor::kAboveZero, .fallback = kDefaultTrafficRadiusNm, .echo = "%1.2f"},
+    {.key = "TrafficAircraftPath", .field = &RecorderSettings::TrafficAircraftPath, .echo = "%s"},
+    {.key = "ShowStatusLine", .field = &RecorderSettings::ShowStatusLine, .initial = 1, .echo = "%d"},
+};
+constexpr std::span<const Row> kDebugRows = kDebugSettingRows<RecorderSettings>;
+
 int ApplyConfigEntry(const SettingsEntry &entry) {
-    if (IsSettingsKey(entry, "RecordRate")) {
-        const int32_t rate = SettingsInt(entry);
-        if (rate < 1) {
-            recorder_settings.RecordRate = 1;
-        } else if (rate > kMaxRecordRate) {
-            recorder_settings.RecordRate = kMaxRecordRate;
-            LogSettingsMaximum(entry.key, kMaxRecordRate);
-        } else {
-            recorder_settings.RecordRate = rate;
-        }
-    } else if (IsSettingsKey(entry, "TrafficRadiusNm")) {
-        const float radius = TextToFloat(entry.value);
-        recorder_settings.TrafficRadiusNm = (radius <= 0.0f || !std::isfinite(radius)) ? kDefaultTrafficRadiusNm : radius;
-    } else if (IsSettingsKey(entry, "TrafficAircraftPath")) {
-        CopyBounded(recorder_settings.TrafficAircraftPath, SettingsText(entry));
-    } else if (IsSettingsKey(entry, "ShowStatusLine")) {
-        recorder_settings.ShowStatusLine = SettingsInt(entry);
-    } else {
-        return RejectSettingsKey(entry, kSettingsBadConfigKey);
-    }
-    return 0;
+    return ApplySettingsEntry<RecorderSettings>(kConfigRows, entry, recorder_settings, kSettingsBadConfigKey);
 }
 
-int ApplyDebugEntry(const SettingsEntry &entry) { return ApplyDebugSettingsEntry(entry, recorder_settings); }
+int ApplyDebugEntry(const SettingsEntry &entry) {
+    return ApplySettingsEntry(kDebugRows, entry, recorder_settings, kSettingsBadDebugKey);
+}
 
 }  // namespace
 
-LogTarget CurrentLogTarget() {
+LogTarget RecorderLogTarget() {
     const RecorderSettings &s = recorder_settings;
     return {recorder_folder_path, "VolantraRecorder", "VolantraRecorderLog.txt",
             s.LogFile, s.DebugView, s.DebugViewLevel, s.DebugLoggingLevel};
@@ -50,10 +44,8 @@ LogTarget CurrentLogTarget() {
 
 void SetDefaultRecorderSettings() {
     recorder_settings = RecorderSettings{};
-    recorder_settings.RecordRate = kDefaultRecordRate;
-    recorder_settings.TrafficRadiusNm = kDefaultTrafficRadiusNm;
-    recorder_settings.ShowStatusLine = 1;
-    recorder_settings.DebugLoggingLevel = 2;
+    SetSettingDefaults<RecorderSettings>(kConfigRows, recorder_settings);
+    SetSettingDefaults(kDebugRows, recorder_settings);
 }
 
 bool LoadRecorderSettings(const char *folder) {
@@ -61,12 +53,7 @@ bool LoadRecorderSettings(const char *folder) {
 }
 
 void EchoRecorderSettings() {
-    const RecorderSettings &s = recorder_settings;
     LogAlways("VolantraRecorder is using the following configuration settings :-");
-    LogAlwaysFormatted("RecordRate = %d", s.RecordRate);
-    LogAlwaysFormatted("TrafficRadiusNm = %1.2f", static_cast<double>(s.TrafficRadiusNm));
-    LogAlwaysFormatted("TrafficAircraftPath = %s", s.TrafficAircraftPath);
-    LogAlwaysFormatted("ShowStatusLine = %d", s.ShowStatusLine);
-    LogAlwaysFormatted("DebugLogEnabled = %d", s.LogFile);
-    LogAlwaysFormatted("DebugLoggingLevel = %d", s.DebugLoggingLevel);
+    EchoSettingRows<RecorderSettings>(kConfigRows, recorder_settings);
+    EchoSettingRows(kDebugRows, recorder_settings);
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "config/log.h"
 #include "config/settings_grammar.h"
 
 inline constexpr int32_t kMaxRecordRate = 50;
@@ -21,6 +22,8 @@ struct RecorderSettings {
 
 extern RecorderSettings recorder_settings;
 
+// The recorder's log, "VolantraRecorderLog.txt" in its folder, by its DEBUG settings.
+LogTarget RecorderLogTarget();
 void SetDefaultRecorderSettings();
 // Reads and applies "VolantraRecorder.ini" in folder (ending in a separator), logging the outcome.
 bool LoadRecorderSettings(const char *folder);

@@ -1,4 +1,4 @@
-#include "sampling/aircraft_map.h"
+#include "recorder/sampling/aircraft_map.h"
 
 #include <cstdio>
 #include <cstring>

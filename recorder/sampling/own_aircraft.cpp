@@ -1,4 +1,4 @@
-#include "sampling/own_aircraft.h"
+#include "recorder/sampling/own_aircraft.h"
 
 #include <XPLMDataAccess.h>
 #include <XPLMPlanes.h>

@@ -1,4 +1,4 @@
-#include "sampling/traffic.h"
+#include "recorder/sampling/traffic.h"
 
 #include <XPLMDataAccess.h>
 #include <XPLMGraphics.h>

@@ -1,12 +1,12 @@
-#include "shell/callbacks.h"
+#include "recorder/shell/callbacks.h"
 
 #include <XPLMDisplay.h>
 #include <XPLMProcessing.h>
 
-#include "shell/controls.h"
-#include "shell/guard.h"
-#include "shell/status_line.h"
-#include "writer/recording_session.h"
+#include "recorder/shell/controls.h"
+#include "recorder/shell/guard.h"
+#include "recorder/shell/status_line.h"
+#include "recorder/writer/recording_session.h"
 
 namespace {
 

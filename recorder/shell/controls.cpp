@@ -1,13 +1,13 @@
-#include "shell/controls.h"
+#include "recorder/shell/controls.h"
 
 #include <XPLMMenus.h>
 #include <XPLMUtilities.h>
 
 #include <cstdint>
 
-#include "shell/callbacks.h"
-#include "shell/guard.h"
-#include "writer/recording_session.h"
+#include "recorder/shell/callbacks.h"
+#include "recorder/shell/guard.h"
+#include "recorder/writer/recording_session.h"
 
 namespace {
 

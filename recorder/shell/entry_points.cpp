@@ -4,16 +4,16 @@
 #include <cstdio>
 
 #include "config/log.h"
-#include "config/recorder_settings.h"
-#include "sampling/aircraft_map.h"
-#include "sampling/own_aircraft.h"
-#include "sampling/traffic.h"
-#include "shell/callbacks.h"
-#include "shell/controls.h"
-#include "config/folders.h"
-#include "shell/guard.h"
 #include "config/plugin_state.h"
-#include "writer/recording_session.h"
+#include "recorder/config/folders.h"
+#include "recorder/config/recorder_settings.h"
+#include "recorder/sampling/aircraft_map.h"
+#include "recorder/sampling/own_aircraft.h"
+#include "recorder/sampling/traffic.h"
+#include "recorder/shell/callbacks.h"
+#include "recorder/shell/controls.h"
+#include "recorder/shell/guard.h"
+#include "recorder/writer/recording_session.h"
 
 namespace {
 
@@ -31,6 +31,7 @@ PLUGIN_API int XPluginStart(char *name, char *signature, char *description) {
     Guarded("start", [&started] {
         // Without it the Mac's simulator hands out colon-separated paths that no file call opens.
         UseNativePaths();
+        UseLogTarget(RecorderLogTarget);
         FindRecorderFolder();
         StartLog();
         char line[256];

@@ -1,12 +1,12 @@
-#include "shell/guard.h"
+#include "recorder/shell/guard.h"
 
+#include "config/log.h"
+#include "recorder/shell/controls.h"
+#include "recorder/writer/recording_session.h"
 
-#include "shell/controls.h"
-#include "writer/recording_session.h"
-
-void ReportUnexpectedFailure(const char *where, const char *what) {
-    LogAlwaysFormatted("Volantra Recorder: unexpected failure in the %s: %s", where, what);
+void ReportUnexpectedFailure(const char *where, const char *what) noexcept {
     try {
+        LogAlwaysFormatted("Volantra Recorder: unexpected failure in the %s: %s", where, what);
         StopRecording();
         RefreshMenu();
     } catch (...) {

@@ -1,4 +1,4 @@
-#include "shell/status_line.h"
+#include "recorder/shell/status_line.h"
 
 #include <XPLMGraphics.h>
 #include <XPLMProcessing.h>
@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "config/recorder_settings.h"
-#include "writer/recording_session.h"
+#include "recorder/config/recorder_settings.h"
+#include "recorder/writer/recording_session.h"
 
 namespace {
 

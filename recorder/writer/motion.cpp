@@ -1,4 +1,4 @@
-#include "writer/motion.h"
+#include "recorder/writer/motion.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "writer/record_file.h"
+#include "recorder/writer/record_file.h"
 
 #include <cerrno>
 #include <filesystem>

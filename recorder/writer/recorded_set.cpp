@@ -1,4 +1,4 @@
-#include "writer/recorded_set.h"
+#include "recorder/writer/recorded_set.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 
 #include "config/bounded_text.h"
 #include "platform/files.h"
-#include "sets/set_file.h"
+#include "tracks/set_format.h"
 
 bool WriteRecordedSet(const std::string &path, std::vector<RecordedTrack> tracks) {
     std::erase_if(tracks, [](const RecordedTrack &t) { return t.records <= 1; });

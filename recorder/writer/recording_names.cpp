@@ -1,4 +1,4 @@
-#include "writer/recording_names.h"
+#include "recorder/writer/recording_names.h"
 
 #include <XPLMNavigation.h>
 

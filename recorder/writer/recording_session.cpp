@@ -1,4 +1,4 @@
-#include "writer/recording_session.h"
+#include "recorder/writer/recording_session.h"
 
 #include <XPLMDataAccess.h>
 #include <XPLMProcessing.h>
@@ -9,17 +9,18 @@
 #include <memory>
 #include <vector>
 
-#include "config/folders.h"
 #include "config/log.h"
-#include "config/recorder_settings.h"
 #include "playback/datarefs.h"
-#include "sampling/aircraft_map.h"
-#include "sampling/own_aircraft.h"
-#include "sampling/traffic.h"
-#include "writer/motion.h"
-#include "writer/recorded_set.h"
-#include "writer/recording_names.h"
-#include "writer/track_writer.h"
+#include "recorder/config/folders.h"
+#include "recorder/config/recorder_settings.h"
+#include "recorder/sampling/aircraft_map.h"
+#include "recorder/sampling/own_aircraft.h"
+#include "recorder/sampling/traffic.h"
+#include "recorder/writer/motion.h"
+#include "recorder/writer/recorded_set.h"
+#include "recorder/writer/recording_names.h"
+#include "recorder/writer/track_writer.h"
+#include "tracks/track_format.h"
 
 bool recording = false;
 bool record_traffic = false;
@@ -88,7 +89,7 @@ void Finish(TrackWriter &writer) {
 // False (reported) when the track cannot be made.
 bool OpenTrack(TrackWriter &writer, const std::string &stem, const char *model) {
     const std::string path = FreePath(session->folder, stem, ".vld");
-    if (writer.Open(path, RecordingHeader(session->rate, model))) return true;
+    if (writer.Open(path, NewTrackHeader(session->rate, model))) return true;
     Report("Recording stopped: cannot create " + FileName(path));
     return false;
 }
@@ -210,7 +211,7 @@ bool StartRecording() {
     char aircraft[kAircraftPathSize];
     if (!OwnAircraftPath(aircraft)) LogAtLevel("The user's aircraft lies outside the simulator folder", 1);
     const std::string path = FreePath(next->folder, next->stem, ".vld");
-    if (!next->own.Open(path, RecordingHeader(next->rate, aircraft))) {
+    if (!next->own.Open(path, NewTrackHeader(next->rate, aircraft))) {
         Report("Cannot record: cannot create " + path);
         return false;
     }

@@ -1,6 +1,5 @@
-#include "writer/track_writer.h"
+#include "recorder/writer/track_writer.h"
 
-#include "config/bounded_text.h"
 #include "platform/files.h"
 
 bool TrackWriter::Open(const std::string &path, const FileHeader &header) {
@@ -32,16 +31,4 @@ bool TrackWriter::Append(const FrameRecord &record) {
 void TrackWriter::Close() {
     file_.Close();
     path_.clear();
-}
-
-FileHeader RecordingHeader(float records_per_second, const char *aircraft_path) {
-    FileHeader header{};
-    header.header_size = kHeaderSize;
-    header.record_size = kRecordSize;
-    header.file_version = 3;
-    header.file_type = 1;
-    header.frame_offset = 0;
-    header.recorded_fps = records_per_second;
-    CopyBounded(header.aircraft_path, aircraft_path);
-    return header;
 }

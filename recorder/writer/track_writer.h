@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tracks/track_format.h"
-#include "writer/record_file.h"
+#include "recorder/writer/record_file.h"
 
 class TrackWriter {
 public:
@@ -34,6 +34,3 @@ private:
     int32_t records_ = 0;
     bool cut_back_ = true;
 };
-
-// The header of a recording: version 3, file type 1, frame offset 0.
-FileHeader RecordingHeader(float records_per_second, const char *aircraft_path);

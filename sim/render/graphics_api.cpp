@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "host/font_metrics.h"
+#include "font/font_metrics.h"
 #include "render/gl.h"
 #include "render/gl_state.h"
 #include "render/render.h"

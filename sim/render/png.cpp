@@ -1,22 +1,14 @@
 // Screenshots as PNG files.
 #include <png.h>
 
+#include "png/png_file.h"
 #include "render/render.h"
 
 namespace xpsim::render {
 
 bool screenshot(const std::string &path) {
     Image image;
-    if (!capture(image)) return false;
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    png.width = png_uint_32(image.width);
-    png.height = png_uint_32(image.height);
-    png.format = PNG_FORMAT_RGB;
-    const bool written =
-        png_image_write_to_file(&png, path.c_str(), 0, image.rgb.data(), image.width * 3, nullptr);
-    png_image_free(&png);
-    return written;
+    return capture(image) && WritePngFile(path, image.width, image.height, image.rgb);
 }
 
 bool readPng(const std::string &path, Image &image) {

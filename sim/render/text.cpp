@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/font_metrics.h"
+#include "font/font_metrics.h"
+#include "font/glyphs.h"
 #include "render/gl.h"
 #include "render/gl_state.h"
-#include "render/glyphs.h"
 #include "render/view.h"
 
 namespace xpsim::render::text {

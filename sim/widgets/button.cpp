@@ -4,7 +4,7 @@
 #include <XPWidgetUtils.h>
 #include <XPWidgets.h>
 
-#include "host/font_metrics.h"
+#include "font/font_metrics.h"
 #include "widgets/art.h"
 #include "widgets/classes.h"
 #include "widgets/text.h"

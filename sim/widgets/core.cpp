@@ -8,7 +8,7 @@
 #include <memory>
 #include <unordered_set>
 
-#include "host/font_metrics.h"
+#include "font/font_metrics.h"
 #include "host/list_snapshot.h"
 #include "widgets/widget.h"
 

@@ -3,7 +3,7 @@
 #include <XPLMGraphics.h>
 #include <XPWidgets.h>
 
-#include "host/font_metrics.h"
+#include "font/font_metrics.h"
 #include "widgets/widget.h"
 
 namespace xpsim::widgets {

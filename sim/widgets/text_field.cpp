@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "host/font_metrics.h"
+#include "font/font_metrics.h"
 #include "widgets/art.h"
 #include "widgets/classes.h"
 #include "widgets/text.h"

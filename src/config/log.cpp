@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kLineSize = 512;
 
+LogTargetSource log_target = PluginLogTarget;
+
 // In the plug-in folder; before start has found it, where the fixed folder name puts it.
 // Rebuilt on every call so that the log follows the host's separator; false when the path
 // does not fit its buffer.
@@ -51,9 +53,11 @@ bool LevelLogged(const LogTarget &target, int32_t level) {
 
 }  // namespace
 
+void UseLogTarget(LogTargetSource source) { log_target = source; }
+
 void StartLog() {
     char path[kLineSize];
-    if (!BuildLogPath(CurrentLogTarget(), path)) return;
+    if (!BuildLogPath(log_target(), path)) return;
     FILE *file = OpenFile(path, "wt");
     if (file != nullptr) std::fclose(file);
 }
@@ -62,11 +66,11 @@ void LogAlways(const char *message) {
     char line[kLineSize];
     MakeLine(message, line);
     WriteDebuggerOutput(line);
-    AppendToLogFile(CurrentLogTarget(), line);
+    AppendToLogFile(log_target(), line);
 }
 
 void LogAtLevel(const char *message, int32_t level) {
-    const LogTarget target = CurrentLogTarget();
+    const LogTarget target = log_target();
     if (!LevelLogged(target, level)) return;
     char line[kLineSize];
     MakeLine(message, line);
@@ -85,7 +89,7 @@ void LogAlwaysFormatted(const char *format, ...) {
 }
 
 void LogFormatted(int32_t level, const char *format, ...) {
-    if (!LevelLogged(CurrentLogTarget(), level)) return;
+    if (!LevelLogged(log_target(), level)) return;
     char message[kLineSize];
     va_list arguments;
     va_start(arguments, format);

@@ -5,8 +5,8 @@
 // Longest message a log line holds: the line feed and terminating zero fill a 512-byte line.
 inline constexpr int kLogMessageMax = 510;
 
-// Whose log it is and which lines pass: each module of the product provides CurrentLogTarget,
-// from its own folder and the DEBUG section of its settings.
+// Whose log it is and which lines pass, from the module's own folder and the DEBUG section of
+// its settings.
 struct LogTarget {
     // The module's folder ending in a separator; when null or empty, the folder of that name
     // in Resources/plugins beneath the simulator root.
@@ -15,7 +15,12 @@ struct LogTarget {
     const char *file_name;
     int32_t log_file, debug_view, debug_view_level, debug_logging_level;
 };
-LogTarget CurrentLogTarget();
+using LogTargetSource = LogTarget (*)();
+// The plug-in's log ("VolantraLog.txt" in its folder), the log of every program built on the
+// engine unless it names its own.
+LogTarget PluginLogTarget();
+// A module with a log of its own names it before its first line (the recorder).
+void UseLogTarget(LogTargetSource source);
 
 // Empties the log file.
 void StartLog();

@@ -14,6 +14,8 @@ int32_t multi_track_pages = 0;
 int32_t windows_built = 0;
 int32_t auto_load_active = 0;
 
+void SetWindowsBuilt(bool built) { windows_built = built ? 1 : 0; }
+
 const char *ProductTitle() {
     static char title[128] = "";
     if (title[0] == '\0') std::snprintf(title, sizeof title, "%s %s %s", "Volantra", kProductVersion, kCreditText);

@@ -24,6 +24,9 @@ extern int32_t windows_built;
 // The run-time switch of automatic set loading.
 extern int32_t auto_load_active;
 
+// A run starts (its windows built) or ends.
+void SetWindowsBuilt(bool built);
+
 // "Volantra", the product version and the credit text: the log's first line and the title of
 // the main windows.
 const char *ProductTitle();

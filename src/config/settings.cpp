@@ -1,25 +1,47 @@
 #include "config/settings.h"
 
-#include <cmath>
 #include <cstring>
+#include <span>
 
-#include "config/bounded_text.h"
 #include "config/log.h"
-#include "config/number_text.h"
 #include "config/plugin_state.h"
+#include "config/settings_table.h"
 
 Settings settings;
 
 namespace {
 
-constexpr float kMaxFindAirportRange = 5.0f;
+using Row = SettingRow<Settings>;
 
+// In the order of the echo; the rows without an echo format are read but not echoed.
+constexpr Row kConfigRows[] = {
+    {.key = "FrameRate", .field = &Settings::FrameRate, .initial = kDefaultFrameRate,
+     .floor = SettingFloor::kNotZero, .fallback = kDefaultFrameRate, .echo = "%f"},
+    {.key = "AutoStart", .field = &Settings::AutoStart, .echo = "%d"},
+    {.key = "DefaultSetFileName", .field = &Settings::DefaultSetFileName, .echo = "%s"},
+    {.key = "HideControlPanel", .field = &Settings::HideControlPanel, .echo = "%d"},
+    {.key = "DisplayAircraftID", .field = &Settings::DisplayAircraftID, .echo = "%d"},
+    {.key = "AutoLoadSet", .field = &Settings::AutoLoadSet, .echo = "%d"},
+    {.key = "FindAirportRange", .field = &Settings::FindAirportRange, .initial = 1.0,
+     .floor = SettingFloor::kAboveZero, .fallback = 1.0, .maximum = 5.0, .echo = "%1.2f"},
+    {.key = "FindAirportUpdateSeconds", .field = &Settings::FindAirportUpdateSeconds,
+     .initial = 1.0, .floor = SettingFloor::kAboveZero, .fallback = 60.0, .echo = "%3.2f"},
+    {.key = "ConversionOverwritesExistingFile",
+     .field = &Settings::ConversionOverwritesExistingFile, .initial = 1, .echo = "%d"},
+    {.key = "ReplayAtRecordedSpeed", .field = &Settings::ReplayAtRecordedSpeed, .echo = "%d"},
+    {.key = "Extrapolation", .field = &Settings::Extrapolation},
+    {.key = "UseLastLoadedSet", .field = DeprecatedSetting{}},
+};
+constexpr std::span<const Row> kDebugRows = kDebugSettingRows<Settings>;
+
+// A word, not a number: what the table's rows do not read.
 void ApplyAircraftOutput(const SettingsEntry &entry) {
     const char *value = SettingsText(entry);
     if (std::strncmp(value, "instances", 9) == 0) {
         settings.AircraftOutput = kOutputInstances;
     } else {
-        if (std::strncmp(value, "multiplayer", 11) != 0) LogSettingsComplaint(entry.key, "is neither multiplayer nor instances: multiplayer");
+        if (std::strncmp(value, "multiplayer", 11) != 0)
+            LogSettingsComplaint(entry.key, "is neither multiplayer nor instances: multiplayer");
         settings.AircraftOutput = kOutputMultiplayer;
     }
 }
@@ -27,78 +49,39 @@ void ApplyAircraftOutput(const SettingsEntry &entry) {
 // A second CSLFolders line adds its folders to the first one's.
 void AddCslFolders(const SettingsEntry &entry) {
     const size_t used = std::strlen(settings.CSLFolders);
-    const char *value = SettingsText(entry);
     const int written = std::snprintf(settings.CSLFolders + used, sizeof settings.CSLFolders - used, "%s%s",
-                                      used > 0 ? "|" : "", value);
+                                      used > 0 ? "|" : "", SettingsText(entry));
     if (written < 0 || static_cast<size_t>(written) >= sizeof settings.CSLFolders - used) {
         settings.CSLFolders[used] = '\0';
         LogSettingsComplaint(entry.key, "is too long: its folders are left out");
     }
 }
 
-// 0 when applied, else the parse code of the entry.
 int ApplyConfigEntry(const SettingsEntry &entry) {
-    const char *value = entry.value;
-    if (IsSettingsKey(entry, "Extrapolation")) {
-        settings.Extrapolation = TextToInt(value);
-    } else if (IsSettingsKey(entry, "AutoStart")) {
-        settings.AutoStart = TextToInt(value);
-    } else if (IsSettingsKey(entry, "HideControlPanel")) {
-        settings.HideControlPanel = TextToInt(value);
-    } else if (IsSettingsKey(entry, "DisplayAircraftID")) {
-        settings.DisplayAircraftID = TextToInt(value);
-    } else if (IsSettingsKey(entry, "AutoLoadSet")) {
-        settings.AutoLoadSet = TextToInt(value);
-    } else if (IsSettingsKey(entry, "ConversionOverwritesExistingFile")) {
-        settings.ConversionOverwritesExistingFile = TextToInt(value);
-    } else if (IsSettingsKey(entry, "ReplayAtRecordedSpeed")) {
-        settings.ReplayAtRecordedSpeed = TextToInt(value);
-    } else if (IsSettingsKey(entry, "AircraftOutput")) {
+    if (IsSettingsKey(entry, "AircraftOutput")) {
         ApplyAircraftOutput(entry);
-    } else if (IsSettingsKey(entry, "CSLFolders")) {
-        AddCslFolders(entry);
-    } else if (IsSettingsKey(entry, "FrameRate")) {
-        const float rate = TextToFloat(value);
-        // Not finite counts as 0, so the clock never answers 0, infinity or NaN by accident.
-        settings.FrameRate = (rate == 0.0f || !std::isfinite(rate)) ? kDefaultFrameRate : rate;
-    } else if (IsSettingsKey(entry, "DefaultSetFileName")) {
-        CopyBounded(settings.DefaultSetFileName, SettingsText(entry));
-    } else if (IsSettingsKey(entry, "UseLastLoadedSet")) {
-        LogSettingsComplaint(entry.key, "is a deprecated field");
-        LogAlways("Please remove it from the INI file");
-    } else if (IsSettingsKey(entry, "FindAirportRange")) {
-        const float range = TextToFloat(value);
-        if (range <= 0.0f || std::isnan(range)) {
-            settings.FindAirportRange = 1.0f;
-        } else if (range > kMaxFindAirportRange) {
-            settings.FindAirportRange = kMaxFindAirportRange;
-            LogSettingsMaximum(entry.key, static_cast<int>(kMaxFindAirportRange));
-        } else {
-            settings.FindAirportRange = range;
-        }
-    } else if (IsSettingsKey(entry, "FindAirportUpdateSeconds")) {
-        const float seconds = TextToFloat(value);
-        settings.FindAirportUpdateSeconds = (seconds <= 0.0f || !std::isfinite(seconds)) ? 60.0f : seconds;
-    } else {
-        return RejectSettingsKey(entry, kSettingsBadConfigKey);
+        return 0;
     }
-    return 0;
+    if (IsSettingsKey(entry, "CSLFolders")) {
+        AddCslFolders(entry);
+        return 0;
+    }
+    return ApplySettingsEntry<Settings>(kConfigRows, entry, settings, kSettingsBadConfigKey);
 }
 
-int ApplyDebugEntry(const SettingsEntry &entry) { return ApplyDebugSettingsEntry(entry, settings); }
+int ApplyDebugEntry(const SettingsEntry &entry) {
+    return ApplySettingsEntry(kDebugRows, entry, settings, kSettingsBadDebugKey);
+}
 
 }  // namespace
 
 void SetDefaultSettings() {
     settings = Settings{};
-    settings.FrameRate = kDefaultFrameRate;
-    settings.FindAirportRange = 1.0f;
-    settings.FindAirportUpdateSeconds = 1.0f;
-    settings.ConversionOverwritesExistingFile = 1;
-    settings.DebugLoggingLevel = 2;
+    SetSettingDefaults<Settings>(kConfigRows, settings);
+    SetSettingDefaults(kDebugRows, settings);
 }
 
-LogTarget CurrentLogTarget() {
+LogTarget PluginLogTarget() {
     return {plugin_folder_path, "Volantra", "VolantraLog.txt", settings.LogFile, settings.DebugView, settings.DebugViewLevel,
             settings.DebugLoggingLevel};
 }
@@ -112,20 +95,12 @@ int ParseSettingsFile(const char *folder) {
 
 bool LoadSettings() { return LoadSettingsFile(plugin_folder_path, "Volantra.ini", ApplyConfigEntry, ApplyDebugEntry); }
 
+void ShowAircraftNumbers(int32_t shown) { settings.DisplayAircraftID = shown; }
+
 void EchoSettings() {
     LogAlways("Volantra is using the following configuration settings :-");
-    LogAlwaysFormatted("DebugLogEnabled = %d", settings.LogFile);
-    LogAlwaysFormatted("DebugLoggingLevel = %d", settings.DebugLoggingLevel);
-    LogAlwaysFormatted("FrameRate = %f", static_cast<double>(settings.FrameRate));
-    LogAlwaysFormatted("AutoStart = %d", settings.AutoStart);
-    LogAlwaysFormatted("DefaultSetFileName = %s", settings.DefaultSetFileName);
-    LogAlwaysFormatted("HideControlPanel = %d", settings.HideControlPanel);
-    LogAlwaysFormatted("DisplayAircraftID = %d", settings.DisplayAircraftID);
-    LogAlwaysFormatted("AutoLoadSet = %d", settings.AutoLoadSet);
-    LogAlwaysFormatted("FindAirportRange = %1.2f", static_cast<double>(settings.FindAirportRange));
-    LogAlwaysFormatted("FindAirportUpdateSeconds = %3.2f", static_cast<double>(settings.FindAirportUpdateSeconds));
-    LogAlwaysFormatted("ConversionOverwritesExistingFile = %d", settings.ConversionOverwritesExistingFile);
-    LogAlwaysFormatted("ReplayAtRecordedSpeed = %d", settings.ReplayAtRecordedSpeed);
+    EchoSettingRows(kDebugRows, settings);
+    EchoSettingRows<Settings>(kConfigRows, settings);
     // The multiplayer output echoes as it always has.
     if (settings.AircraftOutput == kOutputInstances) {
         LogAlways("AircraftOutput = instances");

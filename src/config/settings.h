@@ -49,3 +49,5 @@ bool LoadSettings();
 int ParseSettingsFile(const char *folder);
 // Writes the effective settings to the log.
 void EchoSettings();
+// The control panel's "aircraft number" check box: the labels shown or not from now on.
+void ShowAircraftNumbers(int32_t shown);

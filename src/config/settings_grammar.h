@@ -47,21 +47,3 @@ int32_t SettingsInt(const SettingsEntry &entry);
 // The entry's value after the blanks at its start.
 const char *SettingsText(const SettingsEntry &entry);
 bool IsSettingsKey(const SettingsEntry &entry, const char *key);
-
-// The DEBUG rules, the same for every module: where its log lines go.
-template <typename Settings>
-int ApplyDebugSettingsEntry(const SettingsEntry &entry, Settings &settings) {
-    const int32_t value = SettingsInt(entry);
-    if (IsSettingsKey(entry, "LogFile")) {
-        settings.LogFile = value;
-    } else if (IsSettingsKey(entry, "DebugView")) {
-        settings.DebugView = value;
-    } else if (IsSettingsKey(entry, "DebugViewLevel")) {
-        settings.DebugViewLevel = value < 0 ? 0 : value;
-    } else if (IsSettingsKey(entry, "DebugLoggingLevel")) {
-        settings.DebugLoggingLevel = value < 0 ? 0 : value;
-    } else {
-        return RejectSettingsKey(entry, kSettingsBadDebugKey);
-    }
-    return 0;
-}

@@ -42,18 +42,11 @@ void BindZuluTime() { zulu_time = FindDataRefLogged("sim/time/zulu_time_sec"); }
 
 int32_t ExtrapolateFrames(float dt) {
     int32_t last_moved = 0;
-    if (selected_slot >= 1) {
-        if (slots[selected_slot].loaded) {
-            MoveAndOutput(selected_slot, dt);
-            last_moved = selected_slot;
-        }
-        return last_moved;
-    }
-    for (int32_t s = 1; s < CoveredSlotsEnd(); ++s) {
-        if (!slots[s].loaded) continue;
+    ForEachCoveredSlot(selected_slot, [dt, &last_moved](int32_t s) {
+        if (!slots[s].loaded) return;
         MoveAndOutput(s, dt);
         last_moved = s;
-    }
+    });
     return last_moved;
 }
 

@@ -10,9 +10,9 @@
 #include "playback/gear_layout.h"
 #include "playback/instance_output.h"
 #include "playback/plane_access.h"
+#include "playback/track_loader.h"
 #include "playback/track_table.h"
 #include "playback/window_changes.h"
-#include "tracks/track_loader.h"
 
 namespace {
 
@@ -104,11 +104,7 @@ void ForgetOutputValues() {
 }
 
 void OutputFrames(int32_t slot) {
-    if (slot >= 1) {
-        if (slots[slot].loaded) OutputFrame(slot);
-        return;
-    }
-    for (int32_t s = 1; s < CoveredSlotsEnd(); ++s) {
+    ForEachCoveredSlot(slot, [](int32_t s) {
         if (slots[s].loaded) OutputFrame(s);
-    }
+    });
 }

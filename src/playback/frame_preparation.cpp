@@ -153,11 +153,7 @@ void PrepareFrame(int32_t slot) {
 }
 
 void PrepareFrames(int32_t slot) {
-    if (slot >= 1) {
-        if (slots[slot].loaded) PrepareFrame(slot);
-        return;
-    }
-    for (int32_t s = 1; s < CoveredSlotsEnd(); ++s) {
+    ForEachCoveredSlot(slot, [](int32_t s) {
         if (slots[s].loaded) PrepareFrame(s);
-    }
+    });
 }

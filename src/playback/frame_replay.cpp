@@ -61,13 +61,9 @@ void PlaybackFrame(double elapsed) {
     playback_seconds += seconds;
     FollowLocalOrigin();
     if (!playing || settings.ReplayAtRecordedSpeed == 0) return;
-    if (selected_slot >= 1) {
-        if (slots[selected_slot].loaded) PlaceAtPlayTime(selected_slot, seconds);
-    } else {
-        for (int32_t s = 1; s < CoveredSlotsEnd(); ++s) {
-            if (slots[s].loaded) PlaceAtPlayTime(s, seconds);
-        }
-    }
+    ForEachCoveredSlot(selected_slot, [seconds](int32_t s) {
+        if (slots[s].loaded) PlaceAtPlayTime(s, seconds);
+    });
     if (stop_requested) playing = 0;
 }
 

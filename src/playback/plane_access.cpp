@@ -10,8 +10,8 @@
 #include "config/plugin_state.h"
 #include "playback/callback_guard.h"
 #include "playback/datarefs.h"
+#include "playback/track_loader.h"
 #include "playback/track_table.h"
-#include "tracks/track_loader.h"
 
 namespace {
 

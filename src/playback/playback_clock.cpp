@@ -68,13 +68,9 @@ float PlaybackTick() {
 
     const int32_t ticks = TakeDueTicks(tick_clock, seconds, settings.FrameRate);
     if (ticks > 0) {
-        if (selected_slot >= 1) {
-            if (slots[selected_slot].loaded) StepSlot(selected_slot, ticks);
-        } else {
-            for (int32_t s = 1; s < CoveredSlotsEnd(); ++s) {
-                if (slots[s].loaded) StepSlot(s, ticks);
-            }
-        }
+        ForEachCoveredSlot(selected_slot, [ticks](int32_t s) {
+            if (slots[s].loaded) StepSlot(s, ticks);
+        });
     }
     return SecondsToNextTick(tick_clock, settings.FrameRate);
 }

@@ -2,7 +2,10 @@
 
 #include <XPLMGraphics.h>
 
+#include <algorithm>
+
 #include "playback/local_origin.h"
+#include "playback/track_table.h"
 
 LocalPoint CachedLocalPosition(LocalPositionCache &cache, double latitude, double longitude, double altitude) {
     for (uint8_t k = 0; k < 2; ++k) {
@@ -23,4 +26,15 @@ LocalPoint CachedLocalPosition(LocalPositionCache &cache, double latitude, doubl
 LocalPoint RecordLocalPosition(const FrameRecord &record, int32_t version, LocalPositionCache &cache) {
     if (version < 3) return {record.local_x, record.local_y, record.local_z};
     return CachedLocalPosition(cache, record.latitude, record.longitude, record.altitude);
+}
+
+bool CurrentRecordLocalPosition(int32_t slot, LocalPoint &position) {
+    TrackSlot &s = slots[slot];
+    const FrameRecords &records = s.track_records;
+    if (records.empty()) return false;
+    // The all-slots buttons move the index of a cleared slot too, past the records it holds.
+    const int32_t last = static_cast<int32_t>(records.size()) - 1;
+    const FrameRecord &record = records[static_cast<size_t>(std::clamp(s.record_index, 0, last))];
+    position = RecordLocalPosition(record, s.track_version, s.local_positions);
+    return true;
 }

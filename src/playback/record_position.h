@@ -12,3 +12,6 @@ LocalPoint CachedLocalPosition(LocalPositionCache &cache, double latitude, doubl
 // Version 3 records: their world position in the frame in use, since their stored local fields
 // are in the frame they were recorded in. Older records have only those fields.
 LocalPoint RecordLocalPosition(const FrameRecord &record, int32_t version, LocalPositionCache &cache);
+// The local position of the slot's current record, where its label goes; false when the slot
+// holds no records.
+bool CurrentRecordLocalPosition(int32_t slot, LocalPoint &position);

@@ -6,7 +6,7 @@
 #include "config/plugin_state.h"
 #include "playback/datarefs.h"
 #include "playback/frame.h"
-#include "sets/set_file.h"
+#include "playback/set_table.h"
 
 TrackSlot slots[kSlotArraySize];
 
@@ -24,16 +24,6 @@ int32_t SaturatingAdd(int32_t value, int32_t amount) {
                                                     std::numeric_limits<int32_t>::max()));
 }
 
-// Applies the change to the slot, or to every covered slot when slot is below 1.
-template <typename Change>
-void ForSlots(int32_t slot, Change change) {
-    if (slot >= 1) {
-        change(slot);
-        return;
-    }
-    for (int32_t s = 1; s < CoveredSlotsEnd(); ++s) change(s);
-}
-
 }  // namespace
 
 int32_t CoveredSlotsEnd() {
@@ -41,33 +31,33 @@ int32_t CoveredSlotsEnd() {
 }
 
 void SetFramePosition(int32_t slot, int32_t value) {
-    ForSlots(slot, [value](int32_t s) { slots[s].frame_position = value; });
+    ForEachCoveredSlot(slot, [value](int32_t s) { slots[s].frame_position = value; });
 }
 
 void AddFramePosition(int32_t slot, int32_t amount) {
-    ForSlots(slot, [amount](int32_t s) { slots[s].frame_position = SaturatingAdd(slots[s].frame_position, amount); });
+    ForEachCoveredSlot(slot, [amount](int32_t s) { slots[s].frame_position = SaturatingAdd(slots[s].frame_position, amount); });
 }
 
 void SetRecordIndex(int32_t slot, int32_t value) {
-    ForSlots(slot, [value](int32_t s) { slots[s].record_index = value; });
+    ForEachCoveredSlot(slot, [value](int32_t s) { slots[s].record_index = value; });
 }
 
 void AddRecordIndex(int32_t slot, int32_t amount) {
-    ForSlots(slot, [amount](int32_t s) { slots[s].record_index = SaturatingAdd(slots[s].record_index, amount); });
+    ForEachCoveredSlot(slot, [amount](int32_t s) { slots[s].record_index = SaturatingAdd(slots[s].record_index, amount); });
 }
 
 void SetMarkIn(int32_t slot, int32_t value) {
-    ForSlots(slot, [value](int32_t s) { slots[s].mark_in = value; });
+    ForEachCoveredSlot(slot, [value](int32_t s) { slots[s].mark_in = value; });
 }
 
 void SetMarkOut(int32_t slot, int32_t value) {
-    ForSlots(slot, [value](int32_t s) { slots[s].mark_out = value; });
+    ForEachCoveredSlot(slot, [value](int32_t s) { slots[s].mark_out = value; });
 }
 
 int32_t GetLastFrame(int32_t slot) {
     if (slot >= 1) return slots[slot].last_frame;
     int32_t longest = 0;
-    ForSlots(slot, [&longest](int32_t s) { longest = std::max(longest, slots[s].last_frame); });
+    ForEachCoveredSlot(slot, [&longest](int32_t s) { longest = std::max(longest, slots[s].last_frame); });
     return longest;
 }
 

@@ -82,6 +82,17 @@ int32_t LongestLoadedSlot();
 
 // The last slot the all-slots operations cover, plus one (1 when they cover none).
 int32_t CoveredSlotsEnd();
+
+// Calls visit(s) for the slot itself, or, when slot is below 1 ("all slots"), for every slot
+// 1 to CoveredSlotsEnd() - 1 in turn.
+template <typename Visit>
+void ForEachCoveredSlot(int32_t slot, Visit visit) {
+    if (slot >= 1) {
+        visit(slot);
+        return;
+    }
+    for (int32_t s = 1; s < CoveredSlotsEnd(); ++s) visit(s);
+}
 // Refreshes aircraft_count from the simulator (the loader calls it).
 void RefreshAircraftCount();
 // position / last as a truncated percentage; 0 when last is 0.

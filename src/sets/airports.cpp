@@ -234,3 +234,9 @@ void ClearCurrentAirport() {
     current_airport[0] = '\0';
     current_airport_name[0] = '\0';
 }
+
+void TakeAirportOfSet(const char *set_name) {
+    const char *dot = std::strrchr(set_name, '.');
+    if (settings.AutoLoadSet == 0 || dot == nullptr) return;
+    std::snprintf(current_airport, sizeof current_airport, "%.*s", static_cast<int>(dot - set_name), set_name);
+}

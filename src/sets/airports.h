@@ -34,6 +34,9 @@ double AirportDistance(double latitude1, double longitude1, double latitude2, do
 void FindNearestAirport();
 // Forgets the current airport's identifier and name, so the next automatic load starts afresh.
 void ClearCurrentAirport();
+// The airport whose set is loaded by hand (the set file's name up to its last dot) becomes
+// the current one while automatic loading is set, so that it does not load the set again.
+void TakeAirportOfSet(const char *set_name);
 
 // One directory listing: the names it returns fit these; more are not considered.
 inline constexpr int kListingNameBufferSize = 128000;

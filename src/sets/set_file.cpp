@@ -16,13 +16,10 @@
 #include "platform/files.h"
 #include "playback/frame.h"
 #include "playback/slot_actions.h"
+#include "playback/track_loader.h"
 #include "playback/track_table.h"
 #include "playback/window_changes.h"
 #include "tracks/file_names.h"
-#include "tracks/track_loader.h"
-
-SetEntry set_table[kSetEntryCount];
-char last_loaded_set[kLastLoadedSetSize];
 
 namespace {
 
@@ -51,10 +48,9 @@ void ApplyEntry(SetCaller caller, int32_t slot) {
     if (LoadTrackIntoSlot(entry.track_name, slot) == 0) return;
     const int32_t start = StartFrame(entry, slot);
     LogFormatted(3, "%s :: Aircraft = (%d) %s :: Offset = %d", CallerPrefix(caller), slot, entry.track_name, start);
-    slots[slot].loaded = entry.loaded;
-    slots[slot].mark_in = entry.mark_in;
-    slots[slot].mark_out = entry.mark_out;
-    slots[slot].loop = entry.loop;
+    SetLoaded(slot, entry.loaded);
+    SetMarks(slot, entry.mark_in, entry.mark_out);
+    SetLoop(slot, entry.loop);
     NoteSlotStates();
     SetRecordIndex(slot, start);
     SetFramePosition(slot, start);
@@ -86,25 +82,6 @@ bool ReportAllTracksMissing(int32_t end) {
 }
 
 }  // namespace
-
-void ZeroSetTable() {
-    std::memset(set_table, 0, sizeof set_table);
-}
-
-void ClearSetEntry(int32_t slot) {
-    SetEntry &entry = set_table[slot];
-    entry.in_use = 0;
-    entry.track_name[0] = '\0';
-    entry.offset = 0;
-    entry.loaded = 0;
-    entry.mark_in = 0;
-    entry.mark_out = 0;
-    entry.loop = 0;
-}
-
-bool SetEntryInUse(int32_t slot) {
-    return slot >= 0 && slot < kSetEntryCount && EntryNamesTrack(set_table[slot]);
-}
 
 int32_t ExtractFileName(const char *path, char *out, size_t out_size) {
     const char *last = std::strrchr(path, XPLMGetDirectorySeparator()[0]);
@@ -183,7 +160,7 @@ void ApplySetTable(SetCaller caller) {
             if (!all_missing) ApplyEntry(caller, s);
             continue;
         }
-        slots[s].loaded = 0;
+        SetLoaded(s, 0);
         NoteSlotStates();
     }
 }

@@ -2,10 +2,6 @@
 
 #include <XPWidgets.h>
 
-#include <cstdio>
-#include <cstring>
-
-#include "config/bounded_text.h"
 #include "config/log.h"
 #include "config/plugin_state.h"
 #include "config/settings.h"
@@ -14,10 +10,9 @@
 #include "playback/slot_actions.h"
 #include "playback/track_table.h"
 #include "sets/airports.h"
-#include "sets/set_file.h"
+#include "sets/automatic_sets.h"
 #include "shell/plugin_menu.h"
 #include "shell/plugin_windows.h"
-#include "tracks/file_names.h"
 #include "ui/airport_window.h"
 #include "ui/control_panel.h"
 #include "ui/control_panel_displays.h"
@@ -28,23 +23,15 @@
 
 namespace {
 
-constexpr int kSetPathSize = kPluginFolderPathSize + kAirportTextSize + 8;
-
-// The previous-airport comparison of automatic loading.
-char previous_airport[kAirportTextSize] = {};
-
 void ShowMonitorSelection() {
     XPWidgetID selector = control_panel[kMonitorSelector];
     if (selector != nullptr) XPSetWidgetProperty(selector, PopupSelection, monitored_track);
 }
 
 // All slots selected and playing forward from the set's start frames.
-void StartSetPlayback(bool may_hide_windows) {
-    selected_slot = 0;
+void ShowSetPlayback(bool may_hide_windows) {
+    StartSetPlayback();
     multi_track_page = 0;
-    forward = 1;
-    playing = 1;
-    stop_requested = 0;
     RefreshWindows();
     ShowSelectedSlot();
     if (may_hide_windows && settings.HideControlPanel != 0) HideAllPluginWindows();
@@ -59,15 +46,8 @@ float AutoStartCallback(float, float, int, void *) {
     TakeMultiplayerAircraft();
     ClearAllSlots();
     BuildWindowsIfNeeded();
-    // The settings file is outside input like any typed name: it must not leave the folder.
-    char path[kSetPathSize];
-    if (AcceptRelativeName(settings.DefaultSetFileName, kSettingsTextSize - 1) &&
-        BuildFolderPath(plugin_folder_path, settings.DefaultSetFileName, path, sizeof path) &&
-        LoadSetFile(path) == 1) {
-        LogFormatted(3, "Auto Start :: Set Loaded :- %s", path);
-        ApplySetTable(SetCaller::AutoStart);
-    }
-    StartSetPlayback(true);
+    LoadDefaultSet();
+    ShowSetPlayback(true);
     LogFormatted(2, "Auto Start Set %s", settings.DefaultSetFileName);
     return 0.0f;
 }
@@ -75,17 +55,11 @@ float AutoStartCallback(float, float, int, void *) {
 float AutoLoadCallback(float, float, int, void *) {
     if (auto_load_active == 0) return settings.FindAirportUpdateSeconds;
     TakeMultiplayerAircraft();
-    CopyBounded(previous_airport, current_airport);
-    FindNearestAirport();
-    if (std::strcmp(current_airport, previous_airport) == 0) return settings.FindAirportUpdateSeconds;
+    if (!NearestAirportChanged()) return settings.FindAirportUpdateSeconds;
 
     BuildWindowsIfNeeded();
-    char path[kSetPathSize];
-    std::snprintf(path, sizeof path, "%s%s.vls", plugin_folder_path, current_airport);
-    if (ReadAutoLoadSetFile(path) == 1) {
-        LogFormatted(3, "Auto Load Set :: Set Loaded :- %s", path);
-        ApplySetTable(SetCaller::AutoLoad);
-        StartSetPlayback(false);
+    if (LoadAirportSet()) {
+        ShowSetPlayback(false);
         LogFormatted(2, "Auto Load Set For %s", current_airport);
     }
     RefreshWindows();

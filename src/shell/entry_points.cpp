@@ -22,6 +22,7 @@
 #include "playback/playback_clock.h"
 #include "playback/track_table.h"
 #include "sets/airports.h"
+#include "sets/automatic_sets.h"
 #include "sets/set_file.h"
 #include "shell/auto_modes.h"
 #include "shell/callbacks.h"
@@ -87,11 +88,9 @@ int Start(char *name, char *signature, char *description) {
     SetDefaultSettings();
     LoadSettings();
     EchoSettings();
-    auto_load_active = settings.AutoLoadSet;
-    // Loading by airport and starting the default set never run together.
-    if (settings.AutoLoadSet != 0) settings.AutoStart = 0;
+    TakeAutomaticModesFromSettings();
     BuildPluginMenu();
-    windows_built = 0;
+    SetWindowsBuilt(false);
     RegisterCallbacks();
     BindDatarefs();
     if (settings.Extrapolation != 0) BindZuluTime();
@@ -122,7 +121,7 @@ void Stop() {
     // "Quit" included.
     ClosePopupMenu();
     DestroyWindows();
-    windows_built = 0;
+    SetWindowsBuilt(false);
     DestroyFileDialog();
     CloseMessageBox();
     DestroyPluginMenu();

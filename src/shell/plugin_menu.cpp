@@ -14,6 +14,7 @@
 #include "playback/slot_actions.h"
 #include "playback/track_table.h"
 #include "sets/airports.h"
+#include "sets/automatic_sets.h"
 #include "sets/set_file.h"
 #include "shell/plugin_windows.h"
 #include "ui/control_panel_displays.h"
@@ -49,12 +50,9 @@ void BuildAllWindows() {
     SetWindowShown(PluginWindow::FlightData, false);
     SetWindowShown(PluginWindow::AirportData, false);
     SetWindowShown(PluginWindow::MultiTrack, false);
-    windows_built = 1;
+    SetWindowsBuilt(true);
     ResetShownFlags();
-    for (int32_t slot = 0; slot < kSlotArraySize; ++slot) {
-        slots[slot].mark_in = 0;
-        slots[slot].mark_out = 0;
-    }
+    ClearAllMarks();
     ResetControlPanelMarks();
 }
 
@@ -67,7 +65,7 @@ void Run() {
         ShowHiddenControlPanel();
         return;
     }
-    auto_load_active = settings.AutoLoadSet;
+    ResumeAutoLoad();
     BuildAllWindows();
     TakeMultiplayerAircraft();
 }
@@ -85,9 +83,8 @@ void LowerSelectedGear() {
 
 void Quit() {
     if (!windows_built) return;
-    auto_load_active = 0;
-    ClearCurrentAirport();
-    playing = 0;
+    SuspendAutoLoad();
+    StopPlayback();
     LowerSelectedGear();
     ClearAllSlots();
     ZeroSetTable();
@@ -100,7 +97,7 @@ void Quit() {
     // An " OK" pressed after this would load and play a track with every window hidden.
     DestroyFileDialog();
     CloseMessageBox();
-    windows_built = 0;
+    SetWindowsBuilt(false);
 }
 
 }  // namespace

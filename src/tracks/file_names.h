@@ -3,6 +3,9 @@
 #pragma once
 #include <cstddef>
 
+// Longest track name a slot takes (relative to the plug-in folder).
+inline constexpr int kMaxTrackNameLength = 254;
+
 enum class NameProblem { kNone, kLeavesFolder, kTooLong };
 
 // Checks a name of at most max_length characters held in a buffer of at least max_length + 1

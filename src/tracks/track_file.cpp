@@ -60,13 +60,9 @@ bool WriteTrackData(const char *path, const FileHeader &header, const FrameRecor
 }
 
 FileHeader ConvertedHeader(const FileHeader &source, int32_t version) {
-    FileHeader header{};
-    header.header_size = kHeaderSize;
-    header.record_size = kRecordSize;
+    FileHeader header = NewTrackHeader(source.recorded_fps, "");
     header.file_version = version;
-    header.file_type = 1;
     header.frame_offset = source.frame_offset;
-    header.recorded_fps = source.recorded_fps;
     // Up to the terminating zero, the rest zero; a path without one is kept whole, for the
     // loader to refuse rather than to find a shorter name.
     const char *path = source.aircraft_path;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 inline constexpr int32_t kHeaderSize = 280;
 inline constexpr int32_t kRecordSize = 144;
@@ -54,6 +55,21 @@ static_assert(offsetof(FrameRecord, taxi_lights) == 120);
 static_assert(offsetof(FrameRecord, elapsed_time) == 128);
 static_assert(offsetof(FrameRecord, beacon_lights) == kVersion1RecordSize);
 static_assert(offsetof(FrameRecord, strobe_lights) == 140);
+
+// The header of a new track: version 3, current sizes, file type 1, frame offset 0, the rate
+// it is recorded at and the model path relative to the simulator root (cut to fit with its
+// terminating zero). Inline, so that the demo's track maker needs no library for it.
+inline FileHeader NewTrackHeader(float records_per_second, const char *aircraft_path) {
+    FileHeader header{};
+    header.header_size = kHeaderSize;
+    header.record_size = kRecordSize;
+    header.file_version = 3;
+    header.file_type = 1;
+    header.frame_offset = 0;
+    header.recorded_fps = records_per_second;
+    std::memcpy(header.aircraft_path, aircraft_path, strnlen(aircraft_path, kAircraftPathSize - 1));
+    return header;
+}
 
 // The header's file_version; 0 when the file cannot be opened or is shorter than a header.
 int32_t ReadTrackFileVersion(const char *path);

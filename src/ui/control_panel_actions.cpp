@@ -10,12 +10,13 @@
 #include "config/settings.h"
 #include "playback/frame.h"
 #include "playback/playback_clock.h"
+#include "playback/segments.h"
 #include "playback/slot_actions.h"
+#include "playback/track_loader.h"
 #include "playback/track_table.h"
 #include "sets/airports.h"
+#include "sets/automatic_sets.h"
 #include "sets/set_file.h"
-#include "tracks/segments.h"
-#include "tracks/track_loader.h"
 #include "ui/airport_window.h"
 #include "ui/control_panel.h"
 #include "ui/control_panel_displays.h"
@@ -24,8 +25,8 @@
 #include "ui/message_box.h"
 #include "ui/multi_track_panel.h"
 #include "ui/widget_values.h"
-#include "ui/window_visibility.h"
 #include "ui/window_refresh.h"
+#include "ui/window_visibility.h"
 #include "widgets/popup_button.h"
 
 namespace {
@@ -35,19 +36,6 @@ constexpr int kUserActionLevel = 2;
 void Log(const char *line) { LogAtLevel(line, kUserActionLevel); }
 
 int32_t ButtonState(XPWidgetID box) { return static_cast<int32_t>(WidgetValue(box, xpProperty_ButtonState)); }
-
-// A typed frame is kept inside the slot's own track: at least 1, and beyond its last frame
-// one short of it.
-int32_t BoundedFrame(int32_t frame, int32_t slot) {
-    if (frame < 1) frame = 1;
-    if (frame > slots[slot].last_frame) frame = slots[slot].last_frame - 1;
-    return frame;
-}
-
-void GoToFrame(int32_t slot, int32_t frame) {
-    SetRecordIndex(slot, frame);
-    SetFramePosition(slot, frame);
-}
 
 void ToggleAndRaisePanel(PluginWindow window) {
     ToggleWindow(window);
@@ -63,20 +51,17 @@ void CheckBoxChanged(XPWidgetID box) {
     const int32_t state = ButtonState(box);
     const int32_t s = selected_slot;
     if (box == control_panel[kLoadedBox]) {
-        slots[s].loaded = state;
+        SetLoaded(s, state);
         ShowRowLoaded(s);
         EnableTransportControls(slots[s].loaded);
         if (SlotOnPageShown(s)) EnableRowControls(s, slots[s].loaded);
     } else if (box == control_panel[kAircraftNumberBox]) {
-        settings.DisplayAircraftID = state;
+        ShowAircraftNumbers(state);
     } else if (box == control_panel[kLoopBox]) {
-        slots[s].loop = state;
+        SetLoop(s, state);
         ShowRowLoop(s);
     } else if (box == control_panel[kAutoLoadBox]) {
-        settings.AutoLoadSet = state;
-        auto_load_active = state;
-        // The next automatic load then takes the set of the airport the user is at.
-        if (state != 0) ClearCurrentAirport();
+        SwitchAutoLoad(state);
     }
 }
 
@@ -85,7 +70,7 @@ void PopupChosen(XPWidgetID popup) {
     if (popup == control_panel[kSlotSelector]) {
         SelectSlot(selection);
     } else if (popup == control_panel[kMonitorSelector]) {
-        monitored_track = selection;
+        Monitor(selection);
         SetWidgetValue(popup, PopupSelection, monitored_track);
         ShowMonitoredTrack();
     }
@@ -108,7 +93,7 @@ bool NeedsTrackFile(ControlPanelWidget button) {
 
 void TransportButtonPressed(ControlPanelWidget button) {
     const int32_t s = selected_slot;
-    if (button == kBeginningButton) playing = 0;
+    if (button == kBeginningButton) StopPlayback();
     if (!track_file_loaded) {
         ReportNoData();
         return;
@@ -121,46 +106,31 @@ void TransportButtonPressed(ControlPanelWidget button) {
         Log("GotoDataPoint clicked");
         break;
     case kBeginningButton:
-        forward = 0;
-        SetRecordIndex(s, 0);
-        SetFramePosition(s, 0);
-        PlaceStopped(s);
+        GoToBeginning(s);
         Log("Beginning Of File Button Clicked");
         break;
-    case kSkipBackButton: {
-        forward = 0;
-        const int32_t k = Negated(SkipAmount());
-        AddRecordIndex(s, k);
-        AddFramePosition(s, k);
-        PlaceStopped(s);
+    case kSkipBackButton:
+        Skip(s, 0, SkipAmount());
         Log("Skip Backward Button Clicked");
         break;
-    }
     case kReverseButton:
         Play(0);
         Log("Reverse Play Button Clicked");
         break;
     case kStopButton:
-        playing = 0;
+        StopPlayback();
         Log("Stop Button Clicked");
         break;
     case kForwardButton:
         Play(1);
         Log("Forward Play Button Clicked");
         break;
-    case kSkipForwardButton: {
-        forward = 1;
-        const int32_t k = SkipAmount();
-        AddRecordIndex(s, k);
-        AddFramePosition(s, k);
-        PlaceStopped(s);
+    case kSkipForwardButton:
+        Skip(s, 1, SkipAmount());
         Log("Skip Forward Button Clicked");
         break;
-    }
     case kEndButton:
-        forward = 1;
-        GoToFrame(s, GetLastFrame(s));
-        PlaceStopped(s);
+        GoToEnd(s);
         Log("End Of File Button Clicked");
         break;
     default: break;
@@ -172,8 +142,7 @@ bool OtherButtonPressed(ControlPanelWidget button) {
     switch (button) {
     case kLoadFileButton:
         OpenLoadFileDialog();
-        SetFramePosition(s, 0);
-        SetRecordIndex(s, 0);
+        Rewind(s);
         return true;
     case kUpArrow: SelectSlot(s + 1 > slot_count - 1 ? 0 : s + 1); return true;
     case kDownArrow: SelectSlot(s - 1 < 0 ? slot_count - 1 : s - 1); return true;
@@ -203,7 +172,7 @@ bool OtherButtonPressed(ControlPanelWidget button) {
         ClearAllSlots();
         RefreshWindows();
         Log("Clear All Tracks Button Clicked");
-        monitored_track = 0;
+        Monitor(0);
         SetWidgetValue(control_panel[kMonitorSelector], PopupSelection, 0);
         ShowMonitoredTrack();
         return true;
@@ -243,12 +212,12 @@ int ControlPanelCallback(XPWidgetMessage message, XPWidgetID, intptr_t param1, i
 
 int TimeMultFieldCallback(XPWidgetMessage message, XPWidgetID field, intptr_t, intptr_t) {
     // Typed keys and texts set in code alike rewrite the descriptor.
-    if (message == xpMsg_DescriptorChanged) time_multiplier = ReadFieldNumber(field, kInitialTimeMultiplier);
+    if (message == xpMsg_DescriptorChanged) SetTimeMultiplier(ReadFieldNumber(field, kInitialTimeMultiplier));
     return 0;
 }
 
 void SelectSlot(int32_t slot) {
-    selected_slot = slot;
+    Select(slot);
     SetWidgetValue(control_panel[kSlotSelector], PopupSelection, slot);
     multi_track_page = slot / kRowsPerPage;
     RefreshPanels();
@@ -265,11 +234,5 @@ void GotoDataPoint(int32_t slot) {
         ReportNoData();
         return;
     }
-    if (slot >= 1) {
-        GoToFrame(slot, BoundedFrame(frame, slot));
-    } else {
-        // Each slot by its own track: slot 0 has none to bound the others by.
-        for (int32_t s = 1; s < CoveredSlotsEnd(); ++s) GoToFrame(s, BoundedFrame(frame, s));
-    }
-    PrepareAndOutput(slot);
+    GoTo(slot, frame);
 }

@@ -7,9 +7,9 @@
 
 #include "config/bounded_text.h"
 #include "playback/slot_actions.h"
+#include "playback/track_loader.h"
 #include "playback/track_table.h"
 #include "sets/set_file.h"
-#include "tracks/track_loader.h"
 #include "ui/control_panel.h"
 #include "ui/multi_track_panel.h"
 #include "ui/widget_values.h"

@@ -171,14 +171,14 @@ void CreateControlPanel(int left, int top, int width, int height) {
     for (const Placement &p : kPlacements) control_panel[p.id] = CreatePlaced(p, left, top, window);
 
     EnableTransportControls(0);
-    last_loaded_set[0] = '\0';
+    ForgetLoadedSet();
     XPAddWidgetCallback(window, Guard<"ControlPanelCallback", ControlPanelCallback>);
     XPAddWidgetCallback(control_panel[kTimeMultField], Guard<"TimeMultFieldCallback", TimeMultFieldCallback>);
-    time_multiplier = ReadFieldNumber(control_panel[kTimeMultField], kInitialTimeMultiplier);
+    SetTimeMultiplier(ReadFieldNumber(control_panel[kTimeMultField], kInitialTimeMultiplier));
 }
 
 void DestroyControlPanel() {
     if (control_panel[kPanelWindow] != nullptr) XPDestroyWidget(control_panel[kPanelWindow], 1);
     std::fill(std::begin(control_panel), std::end(control_panel), nullptr);
-    time_multiplier = kInitialTimeMultiplier;
+    SetTimeMultiplier(kInitialTimeMultiplier);
 }

@@ -8,7 +8,7 @@
 #include "config/messages.h"
 #include "config/plugin_state.h"
 #include "playback/callback_guard.h"
-#include "tracks/track_loader.h"
+#include "playback/track_loader.h"
 #include "ui/control_panel_displays.h"
 #include "ui/file_dialog_listing.h"
 #include "ui/file_dialog_parts.h"

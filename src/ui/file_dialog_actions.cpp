@@ -13,12 +13,12 @@
 #include "platform/files.h"
 #include "playback/frame.h"
 #include "playback/playback_clock.h"
+#include "playback/segments.h"
 #include "playback/slot_actions.h"
+#include "playback/track_loader.h"
 #include "playback/track_table.h"
 #include "sets/airports.h"
 #include "sets/set_file.h"
-#include "tracks/segments.h"
-#include "tracks/track_loader.h"
 #include "ui/control_panel.h"
 #include "ui/control_panel_actions.h"
 #include "ui/control_panel_displays.h"
@@ -50,42 +50,27 @@ bool LoadTrack(int32_t slot) {
     char name[kDialogNameSize];
     if (!ReadAcceptedName(name, kMaxTrackNameLength)) return false;
     if (slot < 1 || slot >= slot_count) return true;
-    ClearSlot(slot);
-    // The name stays in the set entry even when the load fails.
-    CopyBounded(set_table[slot].track_name, name);
-    if (LoadTrackIntoSlot(name, slot) != 0) {
-        forward = 0;
-        SetRecordIndex(slot, 0);
-        SetFramePosition(slot, 0);
-        PrepareFrames(slot);
-        stop_requested = 1;
-        playing = 1;
-        OutputFrames(slot);
-        set_table[slot].in_use = 1;
-        LogAtLevel("Load File Mode", 2);
-    }
+    if (LoadChosenTrack(name, slot)) LogAtLevel("Load File Mode", 2);
     RefreshWindows();
     return true;
 }
 
-bool SaveSegment(int32_t slot) {
+// The typed name, completed by the extension, as a path in the plug-in folder of a name at
+// most max_length long; false when refused.
+bool ReadSavePath(const char *extension, size_t max_length, char (&path)[kDialogPathSize]) {
     char name[kDialogNameSize];
     if (!ReadAcceptedName(name, kDialogNameLength)) return false;
     char completed[kCompletedNameSize];
-    CompleteExtension(name, kTrackExtension, completed);
+    CompleteExtension(name, extension, completed);
+    return AcceptedFolderPath(completed, max_length, path);
+}
+
+bool SaveSegment(int32_t slot) {
     char path[kDialogPathSize];
-    if (!AcceptedFolderPath(completed, kMaxTrackNameLength, path)) return false;
+    if (!ReadSavePath(kTrackExtension, kMaxTrackNameLength, path)) return false;
     SaveSegmentFile(path, slot);
     LogAtLevel("Save Segment Mode", 2);
     return true;
-}
-
-// The airport whose set is loaded by hand becomes the current one, so that the automatic
-// loading does not load it again at once.
-void TakeAirportOfSet(const char *name) {
-    const char *dot = std::strrchr(name, '.');
-    if (settings.AutoLoadSet == 0 || dot == nullptr) return;
-    std::snprintf(current_airport, sizeof current_airport, "%.*s", static_cast<int>(dot - name), name);
 }
 
 bool LoadSet() {
@@ -99,7 +84,7 @@ bool LoadSet() {
         LogFormatted(3, "Load Set File :: File Loaded :- %s", path);
         ApplySetTable(SetCaller::LoadSetFile);
     }
-    selected_slot = 0;
+    Select(0);
     multi_track_page = 0;
     RefreshWindows();
     ShowSelectedSlot();
@@ -110,12 +95,8 @@ bool LoadSet() {
 }
 
 bool SaveSet() {
-    char name[kDialogNameSize];
-    if (!ReadAcceptedName(name, kDialogNameLength)) return false;
-    char completed[kCompletedNameSize];
-    CompleteExtension(name, kSetExtension, completed);
     char path[kDialogPathSize];
-    if (!AcceptedFolderPath(completed, kDialogNameLength, path)) return false;
+    if (!ReadSavePath(kSetExtension, kDialogNameLength, path)) return false;
     SaveSetFile(path);
     LogAtLevel("Save Set Mode", 2);
     BuildAirportFilterList(plugin_folder_path);

@@ -11,6 +11,7 @@
 #include "sets/set_file.h"
 #include "ui/control_panel.h"
 #include "ui/control_panel_displays.h"
+#include "ui/flight_data_rows.h"
 #include "ui/widget_makers.h"
 #include "ui/widget_values.h"
 
@@ -18,17 +19,8 @@ XPWidgetID flight_data_window = nullptr;
 
 namespace {
 
-constexpr int kRowCount = 27;
-constexpr int kLabelSize = 255;
+constexpr int kRowCount = kFlightDataRowCount;
 constexpr int kValueTextSize = 80;
-
-constexpr char kLabels[kRowCount][kLabelSize] = {
-    "Track Number", "Used Tracks",    "Latitude",      "Longitude",    "Altitude",      "Local x",
-    "Local y",      "Local z",        "Pitch",         "Roll",         "Heading",       "Landing Gear",
-    "Flaps",        "Speedbrake",     "Elevator",      "Aileron",      "Rudder",        "Taxi Lights",
-    "Landing Lights", "Beacon Lights", "Nav Lights",   "Strobe Lights", "Elapsed Time", "File Version",
-    "File Type",    "Frame Offset",   "Recorded FPS",
-};
 
 XPWidgetID value_fields[kRowCount];
 
@@ -43,56 +35,30 @@ ShownValue shown_values[kRowCount];
 // The slot last asked for.
 int32_t requested_slot = 0;
 
+// Notes the value as shown; true when it was shown already.
+bool Unchanged(int row, double value) {
+    ShownValue &shown = shown_values[row];
+    const uint64_t bits = BitsOf(value);
+    if (shown.state == ShownValue::kValue && shown.bits == bits) return true;
+    shown = {ShownValue::kValue, bits};
+    return false;
+}
+
 // A value too long for the text (only absurd values from a damaged file) is cut.
-class ValueWriter {
-public:
-    void integer(int32_t value) {
-        if (Unchanged(value)) return;
-        char text[kValueTextSize];
-        FormatInteger(value, text, sizeof text);
-        XPSetWidgetDescriptor(value_fields[row_++], text);
-    }
-    void real(double value) {
-        if (Unchanged(value)) return;
-        char text[kValueTextSize];
-        FormatFixed(value, text, sizeof text);
-        XPSetWidgetDescriptor(value_fields[row_++], text);
-    }
-
-private:
-    // Notes the value as shown; true (and on to the next row) when it was shown already.
-    bool Unchanged(double value) {
-        ShownValue &shown = shown_values[row_];
-        const uint64_t bits = BitsOf(value);
-        if (shown.state == ShownValue::kValue && shown.bits == bits) {
-            ++row_;
-            return true;
-        }
-        shown = {ShownValue::kValue, bits};
-        return false;
-    }
-    int row_ = 0;
-};
-
 void WriteValues(int32_t slot) {
-    const CurrentFrame &f = slots[slot].current_frame;
-    const FileHeader &header = slots[slot].track_header;
-    ValueWriter out;
-    out.integer(slot);
-    out.integer(CountUsedSlots());
-    for (double value : {f.latitude, f.longitude, f.altitude, f.local_x, f.local_y, f.local_z}) out.real(value);
-    for (float value : {f.pitch, f.roll, f.heading, f.landing_gear[0], f.flaps, f.speedbrake, f.elevator,
-                        f.aileron, f.rudder}) {
-        out.real(value);
+    const FlightDataSource source{slot, slots[slot].current_frame, slots[slot].track_header};
+    for (int row = 0; row < kRowCount; ++row) {
+        const FlightDataRow &shown = kFlightDataRows[row];
+        const double value = shown.value(source);
+        if (Unchanged(row, value)) continue;
+        char text[kValueTextSize];
+        if (shown.format == FlightDataRow::kInteger) {
+            FormatInteger(static_cast<int32_t>(value), text, sizeof text);
+        } else {
+            FormatFixed(value, text, sizeof text);
+        }
+        XPSetWidgetDescriptor(value_fields[row], text);
     }
-    for (int32_t value : {f.taxi_lights, f.landing_lights, f.beacon_lights, f.nav_lights, f.strobe_lights}) {
-        out.integer(value);
-    }
-    out.real(f.elapsed_time);
-    out.integer(header.file_version);
-    out.integer(header.file_type);
-    out.integer(header.frame_offset);
-    out.real(header.recorded_fps);
 }
 
 void EmptyValues() {
@@ -130,7 +96,7 @@ Choice ChooseSlot(int32_t slot) {
 void CreateFlightDataWindow(int left, int top, int width, int height) {
     flight_data_window = CreateDataWindow(left, top, width, height, "Volantra Data");
     for (int i = 0; i < kRowCount; ++i) {
-        value_fields[i] = CreateDataRow(flight_data_window, left, top, i, 120, 130, 210, kLabels[i]);
+        value_fields[i] = CreateDataRow(flight_data_window, left, top, i, 120, 130, 210, kFlightDataRows[i].label);
         shown_values[i] = ShownValue{};
     }
     XPAddWidgetCallback(flight_data_window, Guard<"FlightDataCallback", FlightDataCallback>);

@@ -1,4 +1,5 @@
-// The flight data window: one slot's current frame and track header in 27 labelled rows.
+// The flight data window: one slot's current frame and track header in the labelled rows of
+// ui/flight_data_rows.h.
 #pragma once
 #include <XPWidgetDefs.h>
 #include <cstdint>

@@ -7,9 +7,9 @@
 
 #include "config/plugin_state.h"
 #include "playback/callback_guard.h"
+#include "playback/track_loader.h"
 #include "playback/track_table.h"
 #include "sets/set_file.h"
-#include "tracks/track_loader.h"
 #include "ui/multi_track_panel_actions.h"
 #include "ui/multi_track_panel_widgets.h"
 #include "ui/widget_makers.h"

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "tracks/track_loader.h"
+#include "playback/track_loader.h"
 
 inline constexpr int kRowsPerPage = 5;
 

@@ -8,11 +8,11 @@
 #include "config/messages.h"
 #include "config/number_text.h"
 #include "config/plugin_state.h"
+#include "playback/segments.h"
 #include "playback/slot_actions.h"
+#include "playback/track_loader.h"
 #include "playback/track_table.h"
 #include "sets/set_file.h"
-#include "tracks/segments.h"
-#include "tracks/track_loader.h"
 #include "ui/control_panel.h"
 #include "ui/control_panel_displays.h"
 #include "ui/message_box.h"
@@ -69,39 +69,25 @@ const char *LogLine(RowButton button) {
     return "";
 }
 
-void MoveAndPlace(int32_t k, uint8_t direction, int32_t frame) {
-    forward = direction;
-    SetRecordIndex(k, frame);
-    SetFramePosition(k, frame);
-    PlaceStopped(k);
-}
-
-void Skip(int32_t k, uint8_t direction, int32_t amount) {
-    forward = direction;
-    AddRecordIndex(k, amount);
-    AddFramePosition(k, amount);
-    PlaceStopped(k);
-}
-
 void PressRowButton(PressedRowButton pressed) {
     const int32_t k = kRowsPerPage * multi_track_page + pressed.row;
     if (pressed.button == RowButton::Beginning) {
-        playing = 0;
-        selected_slot = k;
+        StopPlayback();
+        Select(k);
     }
     if (NeedsLoaded(pressed.button) && !track_file_loaded) {
         ReportNoData();
         return;
     }
-    selected_slot = k;
+    Select(k);
     switch (pressed.button) {
-        case RowButton::Beginning: MoveAndPlace(k, 0, 0); break;
-        case RowButton::SkipBack: Skip(k, 0, Negated(SkipAmount())); break;
+        case RowButton::Beginning: GoToBeginning(k); break;
+        case RowButton::SkipBack: Skip(k, 0, SkipAmount()); break;
         case RowButton::Reverse: Play(0); break;
-        case RowButton::Stop: playing = 0; break;
+        case RowButton::Stop: StopPlayback(); break;
         case RowButton::Forward: Play(1); break;
         case RowButton::SkipForward: Skip(k, 1, SkipAmount()); break;
-        case RowButton::End: MoveAndPlace(k, 1, GetLastFrame(k)); break;
+        case RowButton::End: GoToEnd(k); break;
         case RowButton::MarkIn: MarkSegmentIn(k); break;
         case RowButton::MarkOut: MarkSegmentOut(k); break;
     }
@@ -139,15 +125,15 @@ void CheckBoxChanged(XPWidgetID widget) {
         const MultiTrackRow &row = multi_track_rows[r];
         const int32_t k = kRowsPerPage * multi_track_page + r;
         if (widget == row.loaded_box) {
-            selected_slot = k;
-            slots[k].loaded = static_cast<int32_t>(WidgetValue(widget, xpProperty_ButtonState));
+            Select(k);
+            SetLoaded(k, static_cast<int32_t>(WidgetValue(widget, xpProperty_ButtonState)));
             SetWidgetValue(control_panel[kLoadedBox], xpProperty_ButtonState, slots[k].loaded);
             EnableTransportControls(slots[k].loaded);
             EnableRowControls(k, slots[k].loaded);
             ShowSlotInPanels(k);
         } else if (widget == row.loop_box) {
-            selected_slot = k;
-            slots[k].loop = static_cast<int32_t>(WidgetValue(widget, xpProperty_ButtonState));
+            Select(k);
+            SetLoop(k, static_cast<int32_t>(WidgetValue(widget, xpProperty_ButtonState)));
             SetWidgetValue(control_panel[kLoopBox], xpProperty_ButtonState, slots[k].loop);
             ShowSlotInPanels(k);
         }

@@ -118,15 +118,11 @@ void ForEachLabel(Label label, Text text) {
     bool drawn = false;
     const int32_t end = std::min({aircraft_count, slot_count, kSlotArraySize});
     for (int32_t slot = 1; slot < end; ++slot) {
-        TrackSlot &s = slots[slot];
-        const FrameRecords &records = s.track_records;
-        if (records.empty()) continue;
-        // The all-slots buttons move the index of a cleared slot too, past the records it holds.
-        const int32_t last = static_cast<int32_t>(records.size()) - 1;
-        const FrameRecord &record = records[static_cast<size_t>(std::clamp(s.record_index, 0, last))];
+        LocalPoint anchor;
+        if (!CurrentRecordLocalPosition(slot, anchor)) continue;
         if (!drawn) XPLMSetGraphicsState(0, 0, 0, 0, 0, 0, 0);
         drawn = true;
-        label(slot, RecordLocalPosition(record, s.track_version, s.local_positions));
+        label(slot, anchor);
     }
     for (int32_t aircraft = kFirstFreeInstanceAircraft; aircraft < InstanceAircraftEnd(); ++aircraft) {
         const char *name = nullptr;

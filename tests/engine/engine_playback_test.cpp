@@ -16,9 +16,9 @@
 #include "playback/frame_replay.h"
 #include "playback/playback_clock.h"
 #include "playback/slot_actions.h"
+#include "playback/track_loader.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
-#include "tracks/track_loader.h"
 
 namespace {
 

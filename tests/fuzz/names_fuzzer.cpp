@@ -12,8 +12,8 @@
 
 #include "fuzz_sandbox.h"
 #include "host/display.h"
+#include "playback/track_loader.h"
 #include "sets/set_file.h"
-#include "tracks/track_loader.h"
 #include "ui/control_panel.h"
 #include "ui/file_dialog.h"
 #include "ui/file_dialog_parts.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "fuzz_sandbox.h"
-#include "tracks/track_loader.h"
+#include "playback/track_loader.h"
 #include "ui/control_panel.h"
 
 namespace {

@@ -58,6 +58,8 @@ const std::vector<Key> kKeys = {
     {"ConversionOverwritesExistingFile", "CONFIG",
      [] { return std::to_string(settings.ConversionOverwritesExistingFile); }},
     {"ReplayAtRecordedSpeed", "CONFIG", [] { return std::to_string(settings.ReplayAtRecordedSpeed); }},
+    {"AircraftOutput", "CONFIG", [] { return std::to_string(settings.AircraftOutput); }},
+    {"CSLFolders", "CONFIG", [] { return std::string(settings.CSLFolders); }},
     {"LogFile", "DEBUG", [] { return std::to_string(settings.LogFile); }},
     {"DebugView", "DEBUG", [] { return std::to_string(settings.DebugView); }},
     {"DebugViewLevel", "DEBUG", [] { return std::to_string(settings.DebugViewLevel); }},
@@ -260,6 +262,26 @@ TEST_F(PackageTest, SampleSettingsCopiedToTheSettingsFileParseCompletelyAndKeepT
     fs::copy_file(folder() / "Volantra.sample.ini", copied / "Volantra.ini");
     EXPECT_EQ(ParseSettingsFile((copied.string() + "/").c_str()), kSettingsApplied);
     for (size_t i = 0; i < kKeys.size(); ++i) EXPECT_EQ(kKeys[i].value(), expected[i]) << kKeys[i].name;
+}
+
+// The line the guide's update section shows, added to an older Volantra.ini as it says, turns
+// replay at the recorded speed on and keeps the user's other settings.
+TEST_F(PackageTest, GuidesUpdateLineAddedToAnOlderSettingsFileTakesEffect) {
+    std::istringstream guide(ReadBytes(folder() / "VolantraGuide.txt"));
+    std::string shown;
+    for (std::string line; std::getline(guide, line);)
+        if (line.rfind("    ReplayAtRecordedSpeed", 0) == 0) shown = line.substr(4, line.find('\r') - 4);
+    ASSERT_FALSE(shown.empty()) << "the guide shows no ReplayAtRecordedSpeed line to add";
+
+    const fs::path older = work_ / "older";
+    fs::create_directories(older);
+    std::ofstream(older / "Volantra.ini", std::ios::binary)
+        << "[CONFIG]\r\nFrameRate = 50.0\r\nAutoLoadSet = 1\r\n" << shown << "\r\n[DEBUG]\r\nLogFile = 1\r\n";
+    SetDefaultSettings();
+    EXPECT_EQ(ParseSettingsFile((older.string() + "/").c_str()), kSettingsApplied);
+    EXPECT_EQ(settings.ReplayAtRecordedSpeed, 1);
+    EXPECT_EQ(settings.FrameRate, 50.0f);
+    EXPECT_EQ(settings.AutoLoadSet, 1);
 }
 
 // The unpacked recorder starts in the stand-in beside the plug-in; its samples copied to the

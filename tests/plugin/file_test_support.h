@@ -13,8 +13,8 @@
 #include "config/plugin_state.h"
 #include "config/settings.h"
 #include "file_size_limit.h"
+#include "playback/track_loader.h"
 #include "plugin_test_support.h"
-#include "tracks/track_loader.h"
 
 namespace file_test_support {
 

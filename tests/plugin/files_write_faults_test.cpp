@@ -12,9 +12,9 @@
 #include <string>
 
 #include "file_test_support.h"
+#include "playback/segments.h"
 #include "sets/set_file.h"
 #include "tracks/conversion.h"
-#include "tracks/segments.h"
 
 extern "C" {
 FILE *__real_fopen(const char *path, const char *mode);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ui/flight_data_rows.h"
 #include "windows_scenario.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST_F(FlightDataScenario, MonitorNoneLeavesEveryFieldEmptyWhileAllPlay) {
     Click(kForwardButton);
     sim().runSeconds(1.0);
     const auto window = FlightDataWindow();
-    ASSERT_EQ(window.size(), 2u + 2 * 27);
+    ASSERT_EQ(window.size(), 2u + 2 * kFlightDataRowCount);
     for (size_t i = 3; i < window.size(); i += 2) EXPECT_EQ(window[i].descriptor, "") << window[i - 1].descriptor;
 }
 

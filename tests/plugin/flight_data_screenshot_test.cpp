@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ui/flight_data_rows.h"
 #include "windows_scenario.h"
 
 namespace {
@@ -25,8 +26,8 @@ TEST_F(FlightDataScreenshot, ValuesOfThePlayingTrackAreLegible) {
 
     const auto image = Screenshot("flight_data_window.png");
     const auto window = FlightDataWindow();
-    ASSERT_EQ(window.size(), 2u + 2 * 27);
-    for (size_t row = 0; row < 27; ++row) {
+    ASSERT_EQ(window.size(), 2u + 2 * kFlightDataRowCount);
+    for (int row = 0; row < kFlightDataRowCount; ++row) {
         const auto &label = window[2 + 2 * row];
         const auto &value = window[3 + 2 * row];
         EXPECT_FALSE(value.descriptor.empty()) << label.descriptor;

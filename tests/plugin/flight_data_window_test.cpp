@@ -11,6 +11,7 @@
 #include "playback/frame.h"
 #include "run_windows_fixture.h"
 #include "ui/control_panel_actions.h"
+#include "ui/flight_data_rows.h"
 #include "ui/flight_data_window.h"
 #include "ui/widget_values.h"
 #include "ui/window_refresh.h"
@@ -19,7 +20,7 @@ namespace {
 
 using namespace run_windows;
 
-constexpr int kRows = 27;
+constexpr int kRows = kFlightDataRowCount;
 
 class FlightDataWindowTest : public RunWindowsTest {
 protected:

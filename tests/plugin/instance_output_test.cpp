@@ -16,7 +16,7 @@
 #include "playback/instance_output.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
-#include "tracks/track_loader.h"
+#include "playback/track_loader.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "host/menus.h"
 #include "host/objects.h"
 #include "model_library_fixture.h"
+#include "playback/track_loader.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
 #include "render/render.h"
 #include "shell/callbacks.h"
 #include "test_allocator.h"
-#include "tracks/track_loader.h"
 #include "ui/control_panel.h"
 #include "widgets/popup_button.h"
 

@@ -7,9 +7,9 @@
 #include "host/datarefs.h"
 #include "playback/extrapolation.h"
 #include "playback/frame.h"
+#include "playback/track_loader.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
-#include "tracks/track_loader.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "host/menus.h"
 #include "playback/frame.h"
 #include "playback/playback_clock.h"
+#include "playback/track_loader.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
-#include "tracks/track_loader.h"
 #include "ui/control_panel.h"
 #include "ui/message_box.h"
 

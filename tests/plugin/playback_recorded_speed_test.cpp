@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "playback/frame.h"
+#include "playback/track_loader.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
 #include "shell/callbacks.h"
-#include "tracks/track_loader.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "config/plugin_state.h"
 #include "host/menus.h"
+#include "playback/track_loader.h"
 #include "plugin_test_support.h"
-#include "tracks/track_loader.h"
 #include "ui/control_panel.h"
 #include "ui/multi_track_panel.h"
 #include "ui/window_refresh.h"

@@ -7,10 +7,10 @@
 
 #include "host/menus.h"
 #include "playback/playback_clock.h"
+#include "playback/track_loader.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
 #include "test_allocator.h"
-#include "tracks/track_loader.h"
 #include "widgets/widget_tree.h"
 
 namespace {

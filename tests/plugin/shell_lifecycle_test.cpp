@@ -19,9 +19,9 @@
 #include "host/world.h"
 #include "playback/datarefs.h"
 #include "playback/extrapolation.h"
+#include "playback/track_loader.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
-#include "tracks/track_loader.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST_F(ModuleTest, StartAnswersItsIdentityAndWritesTheLog) {
 
 // A folder renamed by the user keeps its settings and its log; the fixed name is not needed.
 TEST_F(ModuleTest, ARenamedPluginFolderKeepsItsSettingsAndLog) {
-    const std::filesystem::path renamed = root_.pluginFolder().parent_path() / "Volantra-2.65";
+    const std::filesystem::path renamed = root_.pluginFolder().parent_path() / ("Volantra-" VOLANTRA_VERSION);
     std::filesystem::create_directories(renamed / "64");
     std::filesystem::rename(root_.pluginFolder() / "lin.xpl", renamed / "64/lin.xpl");
     std::filesystem::remove_all(root_.pluginFolder());

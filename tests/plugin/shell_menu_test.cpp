@@ -7,12 +7,12 @@
 #include "host/datarefs.h"
 #include "host/menus.h"
 #include "host/world.h"
+#include "playback/track_loader.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
 #include "sets/set_file.h"
 #include "shell/plugin_menu.h"
 #include "shell/plugin_windows.h"
-#include "tracks/track_loader.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "host/menus.h"
 #include "host/plugins.h"
 #include "host/world.h"
+#include "playback/track_loader.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
-#include "tracks/track_loader.h"
 #include "widgets/widget_tree.h"
 
 namespace {

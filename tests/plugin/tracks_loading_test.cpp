@@ -7,8 +7,8 @@
 
 #include "file_test_support.h"
 #include "host/world.h"
+#include "playback/track_loader.h"
 #include "sets/set_file.h"
-#include "tracks/track_loader.h"
 #include "ui/file_dialog.h"
 #include "ui/file_dialog_parts.h"
 

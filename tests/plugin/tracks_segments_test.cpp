@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "file_test_support.h"
-#include "tracks/segments.h"
+#include "playback/segments.h"
 #include "tracks/track_file.h"
 
 namespace {

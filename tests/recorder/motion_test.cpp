@@ -1,7 +1,7 @@
 // What the recorder takes for standing, moving and a step no aircraft can make.
 #include <gtest/gtest.h>
 
-#include "writer/motion.h"
+#include "recorder/writer/motion.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "config/log.h"
-#include "config/recorder_settings.h"
 #include "host/host.h"
+#include "recorder/config/recorder_settings.h"
 
 namespace {
 
@@ -25,6 +25,7 @@ protected:
         xpsim::config() = xpsim::HostConfig{};
         xpsim::config().root = root_.string() + "/";
         xpsim::resetHost();
+        UseLogTarget(RecorderLogTarget);
         SetDefaultRecorderSettings();
         StartLog();
     }

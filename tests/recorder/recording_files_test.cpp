@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "host/host.h"
-#include "sampling/aircraft_map.h"
+#include "recorder/sampling/aircraft_map.h"
+#include "recorder/writer/recorded_set.h"
+#include "recorder/writer/recording_names.h"
 #include "sets/set_file.h"
-#include "writer/recorded_set.h"
-#include "writer/recording_names.h"
 
 namespace {
 

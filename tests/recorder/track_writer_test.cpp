@@ -10,7 +10,7 @@
 
 #include "file_size_limit.h"
 #include "tracks/track_file.h"
-#include "writer/track_writer.h"
+#include "recorder/writer/track_writer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "host/datarefs.h"
 #include "host/host.h"
-#include "sampling/traffic.h"
+#include "recorder/sampling/traffic.h"
 #include "tracks/track_format.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "font/font_metrics.h"
 #include "host/datarefs.h"
 #include "host/host.h"
-#include "host/font_metrics.h"
 #include "render/render.h"
 
 namespace xpsim::testing {

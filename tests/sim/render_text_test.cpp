@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/font_metrics.h"
+#include "font/font_metrics.h"
 #include "render/text.h"
 #include "render_fixture.h"
 

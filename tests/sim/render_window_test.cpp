@@ -7,8 +7,8 @@
 #include <random>
 #include <string>
 
-#include "host/font_metrics.h"
-#include "render/glyphs.h"
+#include "font/font_metrics.h"
+#include "font/glyphs.h"
 #include "render_fixture.h"
 
 namespace xpsim::testing {

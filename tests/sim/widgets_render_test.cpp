@@ -2,7 +2,7 @@
 #include <XPStandardWidgets.h>
 #include <XPWidgets.h>
 
-#include "host/font_metrics.h"
+#include "font/font_metrics.h"
 #include "render_fixture.h"
 #include "widgets/art.h"
 

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "sets/set_format.h"
+#include <volantra_version.h>
+
+#include "tracks/set_format.h"
 #include "vld_fixture.h"
 
 namespace vld_test {
@@ -173,6 +175,9 @@ TEST_F(CommandsTest, EveryCommandHasItsHelp) {
     const Outcome list = vld({"--help"});
     EXPECT_EQ(list.exit_code, 0);
     EXPECT_NE(list.out.find("Exit codes: 0 good, 1 damaged input or failed output, 2 usage."), std::string::npos);
+    const Outcome version = vld({"--version"});
+    EXPECT_EQ(version.exit_code, 0);
+    EXPECT_EQ(version.out, "vld v" VOLANTRA_VERSION " (Volantra)\n");
 }
 
 TEST_F(CommandsTest, ExportWritesEveryRecordInEachFormat) {

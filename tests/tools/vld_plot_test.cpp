@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "render/render.h"
-#include "sets/set_format.h"
+#include "tracks/set_format.h"
 #include "vld_fixture.h"
 
 namespace vld_test {

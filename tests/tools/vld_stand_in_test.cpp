@@ -1,6 +1,6 @@
 // vld convert against the plug-in's own conversion of the same files on the stand-in.
-#include "sets/set_format.h"
 #include "stand_in_fixture.h"
+#include "tracks/set_format.h"
 
 namespace vld_test {
 namespace {

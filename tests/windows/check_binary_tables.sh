@@ -3,14 +3,14 @@
 # recorder's: exactly the five entry points out; in, only the SDK DLLs, OpenGL and Windows
 # system DLLs (no MinGW runtime DLL may be needed beside it). Every SDK function a module
 # imports must be exported by the stand-in DLL of that name, and every function our SDK
-# declarations hold must be in a definition file. The plug-in's version resource names the
-# product and the project's version.
+# declarations hold must be in a definition file. The version resources of both modules and of
+# vld.exe name the product, the project's version and the file.
 #   check_binary_tables.sh WINDOWS_BUILD_DIR SOURCE_DIR PACKAGE_ZIP VERSION
 set -euo pipefail
 build=$1 source=$2 package=$3 version=$4
 objdump=$(command -v x86_64-w64-mingw32-objdump || command -v objdump)
 . "$(dirname "$0")/../package/package_check.sh"
-extract_from_package "$package" Volantra/64/win.xpl VolantraRecorder/64/win.xpl
+extract_from_package "$package" Volantra/64/win.xpl VolantraRecorder/64/win.xpl Volantra/tools/vld.exe
 
 # NAME lines of the export table.
 exports_of() { "$objdump" -p "$1" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' | sed -n 's/^\s*\[ *[0-9]*\] //p'; }
@@ -69,10 +69,20 @@ for function in $declared; do
   grep -qx "$function" <<<"$listed" || fail "$function is declared in sdk/ but in no definition file of windows/"
 done
 
-resource=$(x86_64-w64-mingw32-windres --input "$work/Volantra/64/win.xpl" --output-format rc 2>&1 || true)
-for value in '"ProductName", "Volantra"' "\"ProductVersion\", \"$version\"" "\"FileVersion\", \"$version\""; do
-  grep -qF "VALUE $value" <<<"$resource" || fail "the version resource of win.xpl lacks $value"
-done
-[ "$failures" -eq 0 ] && echo "win.xpl carries version $version"
+check_version_resource() {
+  local file=$1 label=$2 resource value
+  resource=$(x86_64-w64-mingw32-windres --input "$work/$file" --output-format rc 2>&1 || true)
+  for value in '"ProductName", "Volantra"' "\"ProductVersion\", \"$version\"" "\"FileVersion\", \"$version\"" \
+      "\"OriginalFilename\", \"$(basename "$file")\""; do
+    grep -qF "VALUE $value" <<<"$resource" || fail "the version resource of $label lacks $value"
+  done
+  grep -qE "^ *FILEVERSION ${version%%.*}, ?${version#*.}, ?0, ?0$" <<<"$resource" ||
+    fail "the version resource of $label lacks FILEVERSION $version"
+  [ "$failures" -eq 0 ] && echo "$label carries version $version"
+  return 0
+}
+check_version_resource Volantra/64/win.xpl "win.xpl"
+check_version_resource VolantraRecorder/64/win.xpl "the recorder's win.xpl"
+check_version_resource Volantra/tools/vld.exe "vld.exe"
 
 exit $((failures > 0))

@@ -5,12 +5,11 @@
 #include <iomanip>
 #include <stdexcept>
 
-#include "sets/set_file.h"
+#include "tracks/set_format.h"
 #include "tracks/track_format.h"
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.28;  // the track format's factor
 
 std::ofstream OpenForWriting(const std::filesystem::path &path, std::ios::openmode mode = std::ios::binary) {
     std::ofstream out(path, mode | std::ios::trunc);
@@ -51,15 +50,7 @@ FrameRecord ToRecord(const Airport &airport, const RecordingFrame &recording, co
 
 void WriteTrackFile(const std::filesystem::path &path, const Airport &airport, const RecordingFrame &recording,
                     const Flight &flight) {
-    FileHeader header;
-    std::memset(&header, 0, sizeof header);
-    header.header_size = kHeaderSize;
-    header.record_size = kRecordSize;
-    header.file_version = 3;
-    header.file_type = 1;
-    header.frame_offset = 0;
-    header.recorded_fps = static_cast<float>(kDemoFrameRate);
-    std::strncpy(header.aircraft_path, flight.type->model_path, sizeof header.aircraft_path - 1);
+    const FileHeader header = NewTrackHeader(static_cast<float>(kDemoFrameRate), flight.type->model_path);
 
     std::ofstream out = OpenForWriting(path);
     WriteRecord(out, header);

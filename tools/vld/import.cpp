@@ -236,13 +236,7 @@ int Run(const Words &words) {
     report.summarise();
     if (pieces.empty()) throw InputError(input + ": no stretch of two or more fixes to make a track of");
 
-    FileHeader header{};
-    header.header_size = kHeaderSize;
-    header.record_size = kRecordSize;
-    header.file_version = 3;
-    header.file_type = 1;
-    header.recorded_fps = static_cast<float>(model.rate);
-    std::memcpy(header.aircraft_path, aircraft.c_str(), aircraft.size());
+    const FileHeader header = NewTrackHeader(static_cast<float>(model.rate), aircraft.c_str());
 
     std::vector<Output> tracks;
     TrackNames names(output, arguments.has("--force"));

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <exception>
 
+#include <volantra_version.h>
+
 #include "cli.h"
 #include "command_line.h"
 #include "commands.h"
@@ -17,7 +19,7 @@ const Command *const kCommands[] = {&kInfoCommand, &kExportCommand, &kConvertCom
 void PrintUsage(FILE *out) {
     std::fputs("usage: vld COMMAND [ARGUMENTS]   (vld COMMAND --help tells more)\n\n", out);
     for (const Command *command : kCommands) std::fprintf(out, "  %-8s %s\n", command->name, command->summary);
-    std::fputs("\nExit codes: 0 good, 1 damaged input or failed output, 2 usage.\n", out);
+    std::fputs("\nvld --version tells the version. Exit codes: 0 good, 1 damaged input or failed output, 2 usage.\n", out);
 }
 
 }  // namespace
@@ -30,6 +32,10 @@ int main(int argc, char **argv) {
     }
     if (arguments[1] == "--help" || arguments[1] == "help") {
         PrintUsage(stdout);
+        return kGood;
+    }
+    if (arguments[1] == "--version") {
+        std::puts("vld v" VOLANTRA_VERSION " (Volantra)");
         return kGood;
     }
     for (const Command *command : kCommands) {

@@ -6,9 +6,9 @@
 
 #include "canvas.h"
 #include "cli.h"
-#include "png_file.h"
-#include "render/glyphs.h"
+#include "font/glyphs.h"
 #include "platform/files.h"
+#include "png/png_file.h"
 #include "utf8_path.h"
 
 namespace vld {

@@ -8,7 +8,6 @@
 
 #include "cli.h"
 #include "tracks/file_names.h"
-#include "tracks/track_loader.h"
 #include "utf8_path.h"
 
 namespace vld {

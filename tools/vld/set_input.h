@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "sets/set_format.h"
+#include "tracks/set_format.h"
 
 namespace vld {
 

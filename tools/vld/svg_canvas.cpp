@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "canvas.h"
+#include "font/glyphs.h"
 #include "output_file.h"
-#include "render/glyphs.h"
 #include "text_escape.h"
 
 namespace vld {

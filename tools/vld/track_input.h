@@ -36,6 +36,4 @@ std::string AircraftPath(const FileHeader &header);
 // they were recorded in. Refuses an older track without an origin.
 std::vector<xpsim::WorldPosition> WorldPositions(const Track &track, const std::optional<Origin> &origin);
 
-inline constexpr double kFeetPerMetre = 3.28;  // the factor the track format uses
-
 }  // namespace vld

@@ -3,9 +3,5 @@
 #include <string>
 #include <vector>
 
-namespace vld {
-
 // False when the file could not be written whole.
 bool WritePngFile(const std::string &path, int width, int height, const std::vector<unsigned char> &rgb);
-
-}  // namespace vld

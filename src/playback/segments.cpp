@@ -1,10 +1,10 @@
-#include "tracks/segments.h"
+#include "playback/segments.h"
 
 #include "config/messages.h"
+#include "playback/track_loader.h"
 #include "playback/track_table.h"
 #include "playback/window_changes.h"
 #include "tracks/track_file.h"
-#include "tracks/track_loader.h"
 
 namespace {
 

@@ -6,9 +6,7 @@
 #include <cstdio>
 
 #include "platform/files.h"
-#include "png_file.h"
-
-namespace vld {
+#include "png/png_file.h"
 
 namespace {
 
@@ -52,5 +50,3 @@ bool WritePngFile(const std::string &path, int width, int height, const std::vec
     const bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
     return std::fclose(out) == 0 && written;
 }
-
-}  // namespace vld

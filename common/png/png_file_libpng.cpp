@@ -1,8 +1,6 @@
 #include <png.h>
 
-#include "png_file.h"
-
-namespace vld {
+#include "png/png_file.h"
 
 bool WritePngFile(const std::string &path, int width, int height, const std::vector<unsigned char> &rgb) {
     png_image png{};
@@ -14,5 +12,3 @@ bool WritePngFile(const std::string &path, int width, int height, const std::vec
     png_image_free(&png);
     return written;
 }
-
-}  // namespace vld

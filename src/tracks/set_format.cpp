@@ -1,4 +1,4 @@
-#include "sets/set_format.h"
+#include "tracks/set_format.h"
 
 #include <cstdio>
 #include <cstring>

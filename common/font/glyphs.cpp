@@ -1,4 +1,4 @@
-#include "render/glyphs.h"
+#include "font/glyphs.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "tracks/track_loader.h"
+#include "playback/track_loader.h"
 
 #include <XPLMPlanes.h>
 #include <XPLMUtilities.h>
@@ -14,8 +14,8 @@
 #include "platform/files.h"
 #include "playback/frame.h"
 #include "playback/plane_access.h"
+#include "playback/set_table.h"
 #include "playback/window_changes.h"
-#include "sets/set_file.h"
 #include "tracks/conversion.h"
 #include "tracks/file_names.h"
 #include "tracks/track_file.h"

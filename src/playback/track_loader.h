@@ -3,9 +3,7 @@
 #include <cstdint>
 
 #include "playback/track_table.h"
-
-// Longest track name the loader takes.
-inline constexpr int kMaxTrackNameLength = 254;
+#include "tracks/file_names.h"
 
 // Set by the first successful read of a track file, never cleared.
 extern int32_t track_file_loaded;

@@ -3,7 +3,7 @@
 #pragma once
 #include <array>
 
-#include "host/font_metrics.h"
+#include "font/font_metrics.h"
 
 namespace xpsim::render::glyphs {
 
