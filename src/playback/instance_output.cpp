@@ -291,7 +291,8 @@ void LoadModelLibraries() {
     s.classes = ReadAircraftClasses(std::string(plugin_folder_path) + kClassTable);
     s.objects.assign(s.library.models.size(), ModelObject{});
     s.logged_choices.clear();
-    LogAlwaysFormatted("Model libraries: %zu models from %zu folders", s.library.models.size(), folders.size());
+    LogAlwaysFormatted("Model libraries: %d models from %d folders", static_cast<int>(s.library.models.size()),
+                       static_cast<int>(folders.size()));
     BindTcasTargets();
     for (size_t n = 1; n < s.aircraft.size(); ++n)
         if (s.aircraft[n].assigned) Choose(static_cast<int32_t>(n), s.aircraft[n]);
