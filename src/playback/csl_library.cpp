@@ -212,3 +212,30 @@ std::vector<std::string> DefaultCslFolders(const std::string &root, const std::s
     }
     return folders;
 }
+
+std::string ObjectWithOwnTexture(const CslModel &model, const std::string &cache_folder, int number) {
+    if (model.texture.empty()) return model.object;
+    std::error_code error;
+    const fs::path folder = PathOf(cache_folder);
+    fs::create_directories(folder, error);
+    const fs::path texture = error ? fs::path() : fs::relative(PathOf(model.texture), folder, error);
+    std::ifstream in(PathOf(model.object), std::ios::binary);
+    const fs::path copy = folder / (std::to_string(number) + ".obj");
+    std::string text;
+    for (std::string line; in && !texture.empty() && std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string command;
+        words >> command;
+        // The copy's livery has no night texture of its own: the original's would not fit it.
+        if (command == "TEXTURE_LIT") continue;
+        if (command == "TEXTURE") line = "TEXTURE " + Utf8(texture);
+        text += line + "\n";
+    }
+    std::ofstream out(copy, std::ios::binary);
+    if (texture.empty() || text.empty() || !(out << text)) {
+        LogAlwaysFormatted("Model %s: no copy of its object with its texture could be written in %s; drawn with its "
+                           "object's own", model.name.c_str(), cache_folder.c_str());
+        return model.object;
+    }
+    return Utf8(copy);
+}

@@ -29,6 +29,12 @@ struct CslLibrary {
 // package is read. Folders that do not exist are skipped silently.
 CslLibrary ReadCslLibraries(const std::vector<std::string> &folders);
 
+// The object file that draws the model: its own, or when its line names a texture of its own
+// (a livery of a shared object), a copy with that texture, written as <number>.obj into the
+// cache folder; the simulator takes an object's texture from its TEXTURE line only. Without a
+// copy it is the model's own object, logged.
+std::string ObjectWithOwnTexture(const CslModel &model, const std::string &cache_folder, int number);
+
 // The folders of a CSLFolders text ("|" between them); relative ones from the simulator's
 // folder (root, ending in a separator).
 std::vector<std::string> CslFolderList(const char *text, const std::string &root);

@@ -49,6 +49,8 @@ constexpr const char *kAnimationNames[kAnimations + 1] = {
 constexpr double kPropDegreesPerSecond = 1500.0;
 constexpr uint32_t kOwnModeSBase = 0xC00000;
 constexpr const char *kClassTable = "CSL/aircraft_classes.txt";
+// Copies of objects with the textures their models name, in the plug-in folder.
+constexpr const char *kModelCache = "ModelCache/";
 
 struct ModelObject {
     XPLMObjectRef object = nullptr;
@@ -140,8 +142,10 @@ void AskForObject(int model) {
     if (m.asked) return;
     m.asked = true;
     const uintptr_t packed = ((s.generation & 0xFFFFFFu) << 24) | static_cast<uintptr_t>(model);
-    XPLMLoadObjectAsync(ObjectPath(s.library.models[static_cast<size_t>(model)].object).c_str(),
-                        Guard<"ObjectLoaded", ObjectLoaded>, reinterpret_cast<void *>(packed));
+    const std::string object = ObjectWithOwnTexture(s.library.models[static_cast<size_t>(model)],
+                                                    std::string(plugin_folder_path) + kModelCache, model);
+    XPLMLoadObjectAsync(ObjectPath(object).c_str(), Guard<"ObjectLoaded", ObjectLoaded>,
+                        reinterpret_cast<void *>(packed));
 }
 
 void Choose(int32_t number, Aircraft &a) {

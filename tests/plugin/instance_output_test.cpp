@@ -154,3 +154,22 @@ TEST_F(InstanceOutputTest, TheCommandReadsTheLibrariesAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// A model line naming a texture of its own (a livery of a shared object) is drawn with it.
+TEST_F(InstanceOutputTest, AModelsOwnTextureReplacesItsObjects) {
+    const fs::path livery = root_.pluginFolder() / "CSL/Livery";
+    fs::create_directories(livery);
+    std::ofstream(livery / "xsb_aircraft.txt")
+        << "EXPORT_NAME Livery\nOBJ8_AIRCRAFT JetInRed\nOBJ8 SOLID YES __Test/jet.obj __Livery/red.png\nICAO B738\n";
+    std::ofstream(livery / "red.png") << "not read here";
+    Start("[CONFIG]\nAircraftOutput = instances\nReplayAtRecordedSpeed = 1\n");
+    RunSeconds(0.2);
+    ASSERT_EQ(xpsim::objects::instances().size(), 3u);
+    const xpsim::objects::Object &object = *xpsim::objects::instances()[0]->object;
+    EXPECT_TRUE(fs::equivalent(object.texture, livery / "red.png")) << object.texture;
+    EXPECT_EQ(object.batches.size(), 1u) << "the object's own triangles and animation";
+}
+
+}  // namespace
