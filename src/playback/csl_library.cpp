@@ -197,7 +197,7 @@ std::vector<std::string> CslFolderList(const char *text, const std::string &root
 }
 
 std::vector<std::string> DefaultCslFolders(const std::string &root, const std::string &plugin_folder) {
-    std::vector<std::string> folders = {plugin_folder + "CSL"};
+    std::vector<std::string> folders;
     std::error_code error;
     std::vector<fs::path> plugins;
     for (fs::directory_iterator it(PathOf(root) / "Resources" / "plugins", error), end; !error && it != end;
@@ -210,6 +210,8 @@ std::vector<std::string> DefaultCslFolders(const std::string &root, const std::s
         if (fs::equivalent(plugin, own, error)) continue;
         if (fs::is_directory(csl, error)) folders.push_back(Utf8(csl));
     }
+    // Last: the pilot's own libraries match a type before the small one shipped here.
+    folders.push_back(plugin_folder + "CSL");
     return folders;
 }
 

@@ -38,6 +38,6 @@ std::string ObjectWithOwnTexture(const CslModel &model, const std::string &cache
 // The folders of a CSLFolders text ("|" between them); relative ones from the simulator's
 // folder (root, ending in a separator).
 std::vector<std::string> CslFolderList(const char *text, const std::string &root);
-// Where the models are looked for when CSLFolders is empty: the library shipped in the
-// plug-in folder, then the "Resources/CSL" folders of the other plug-ins that have one.
+// Where the models are looked for when CSLFolders is empty: the "Resources/CSL" folders of
+// the other plug-ins that have one, then the library shipped in the plug-in folder.
 std::vector<std::string> DefaultCslFolders(const std::string &root, const std::string &plugin_folder);

@@ -119,8 +119,8 @@ TEST_F(CslMatchingTest, FoldersComeFromTheSettingOrTheConventionalPlaces) {
     write(root_.pluginFolder() / "Resources/CSL/readme.txt", "");  // our own folder is not another's
     const std::vector<std::string> folders = DefaultCslFolders(root, plugin_folder_path);
     ASSERT_EQ(folders.size(), 2u);
-    EXPECT_EQ(folders[0], std::string(plugin_folder_path) + "CSL");
-    EXPECT_EQ(fs::path(folders[1]), fs::path(root) / "Resources/plugins/OtherTraffic/Resources/CSL");
+    EXPECT_EQ(fs::path(folders[0]), fs::path(root) / "Resources/plugins/OtherTraffic/Resources/CSL");
+    EXPECT_EQ(folders[1], std::string(plugin_folder_path) + "CSL") << "the shipped library last";
 }
 
 }  // namespace
