@@ -61,6 +61,10 @@ while read -r path from _ file; do
       [ -f "$source_dir/$file" ] || fail "$file does not exist"
       sed -e "s/@VERSION@/$version/g" -e 's/$/\r/' "$source_dir/$file" >"$staging/$path"
       ;;
+    file)
+      [ -f "$source_dir/$file" ] || fail "$file does not exist"
+      cp "$source_dir/$file" "$staging/$path"
+      ;;
     *) fail "contents.txt: unknown source \"$from\" for $path" ;;
   esac
 done < <(grep -Ev '^[[:space:]]*(#|$)' "$source_dir/packaging/contents.txt")

@@ -100,13 +100,22 @@ int callMouse(Window *w, int x, int y, XPLMMouseStatus status) {
     return w->mouse(w, x, y, status, w->refcon);
 }
 
+// Drawing callbacks running now, one within another.
+int drawingDepth = 0;
+
 }  // namespace
+
+bool drawing() { return drawingDepth > 0; }
 
 int callDrawCallbacks(XPLMDrawingPhase phase, int before) {
     auto &callbacks = state().drawCallbacks;
     int letSimulatorDraw = 1;
     {
         CallbackScope scope;
+        ++drawingDepth;
+        struct Leave {
+            ~Leave() { --drawingDepth; }
+        } leave;
         // Index loop: callbacks may register or unregister others while we run.
         for (size_t i = 0; i < callbacks.size(); ++i) {
             const DrawCallback c = callbacks[i];

@@ -11,6 +11,8 @@ constexpr int kScreenHeight = 768;
 // Calls the callbacks registered for the phase and before flag, in registration order.
 // Answers 0 when a before callback asked to suppress the simulator's drawing.
 int callDrawCallbacks(XPLMDrawingPhase phase, int before);
+// A drawing callback is running now.
+bool drawing();
 // The drawing callbacks registered now, in registration order, with how often each was called.
 struct DrawCallbackInfo {
     XPLMDrawingPhase phase;

@@ -10,6 +10,7 @@
 #include "host/features.h"
 #include "host/menus.h"
 #include "host/navigation.h"
+#include "host/objects.h"
 #include "host/plugins.h"
 #include "host/processing.h"
 #include "host/utf8_path.h"
@@ -71,6 +72,7 @@ void resetHost() {
     commands::reset();
     plugins::reset();
     features::reset();
+    objects::reset();
     datarefs::clear();
     frame = 0;
     logStarted = false;

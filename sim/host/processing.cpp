@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "host/objects.h"
 #include "host/plugins.h"
 
 namespace xpsim::processing {
@@ -73,6 +74,7 @@ FlightLoop *find(XPLMFlightLoop_f callback, void *refcon) {
 }  // namespace
 
 void runFlightLoops() {
+    objects::completeLoads();
     State &s = state();
     const double now = simTime();
     const int cycle = frameNumber();

@@ -13,6 +13,7 @@
 #include "render/context.h"
 #include "render/gl.h"
 #include "render/gl_state.h"
+#include "render/instances.h"
 #include "render/scene.h"
 #include "render/textures.h"
 #include "render/view.h"
@@ -157,6 +158,7 @@ bool projectToScreen(double x, double y, double z, double &screenX, double &scre
 
 void shutdown() {
     if (haveContext) {
+        instances::forgetTextures();
         textures::destroy();
         context::destroy();
     }

@@ -10,6 +10,7 @@
 #include "host/datarefs.h"
 #include "host/display.h"
 #include "render/gl.h"
+#include "render/instances.h"
 #include "render/render.h"
 
 namespace xpsim::render::scene {
@@ -280,6 +281,7 @@ void drawAirplanes(const view::Matrices &view) {
         if (a.x == 0 && a.y == 0 && a.z == 0) continue;
         drawAircraft(view, a, kTrafficLivery);
     }
+    instances::draw(view);
     glDisable(GL_LIGHTING);
     glDisable(GL_LIGHT0);
     glDisable(GL_COLOR_MATERIAL);

@@ -11,7 +11,7 @@ constexpr float kHorizon[3] = {0.74f, 0.83f, 0.93f};
 void clear(const view::Matrices &view);
 // The ground and its grid around the point the camera looks at.
 void drawTerrain(const view::Matrices &view);
-// The user's aircraft and the multiplayer aircraft at their datarefs.
+// The user's aircraft and the multiplayer aircraft at their datarefs, and the object instances.
 void drawAirplanes(const view::Matrices &view);
 
 }  // namespace xpsim::render::scene

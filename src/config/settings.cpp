@@ -1,5 +1,6 @@
 #include "config/settings.h"
 
+#include <cstring>
 #include <span>
 
 #include "config/log.h"
@@ -35,7 +36,38 @@ constexpr Row kConfigRows[] = {
 };
 constexpr std::span<const Row> kDebugRows = kDebugSettingRows<Settings>;
 
+// A word, not a number: what the table's rows do not read.
+void ApplyAircraftOutput(const SettingsEntry &entry) {
+    const char *value = SettingsText(entry);
+    if (std::strncmp(value, "instances", 9) == 0) {
+        settings.AircraftOutput = kOutputInstances;
+    } else {
+        if (std::strncmp(value, "multiplayer", 11) != 0)
+            LogSettingsComplaint(entry.key, "is neither multiplayer nor instances: multiplayer");
+        settings.AircraftOutput = kOutputMultiplayer;
+    }
+}
+
+// A second CSLFolders line adds its folders to the first one's.
+void AddCslFolders(const SettingsEntry &entry) {
+    const size_t used = std::strlen(settings.CSLFolders);
+    const int written = std::snprintf(settings.CSLFolders + used, sizeof settings.CSLFolders - used, "%s%s",
+                                      used > 0 ? "|" : "", SettingsText(entry));
+    if (written < 0 || static_cast<size_t>(written) >= sizeof settings.CSLFolders - used) {
+        settings.CSLFolders[used] = '\0';
+        LogSettingsComplaint(entry.key, "is too long: its folders are left out");
+    }
+}
+
 int ApplyConfigEntry(const SettingsEntry &entry) {
+    if (IsSettingsKey(entry, "AircraftOutput")) {
+        ApplyAircraftOutput(entry);
+        return 0;
+    }
+    if (IsSettingsKey(entry, "CSLFolders")) {
+        AddCslFolders(entry);
+        return 0;
+    }
     return ApplySettingsEntry<Settings>(kConfigRows, entry, settings, kSettingsBadConfigKey);
 }
 
@@ -71,4 +103,9 @@ void EchoSettings() {
     LogAlways("Volantra is using the following configuration settings :-");
     EchoSettingRows(kDebugRows, settings);
     EchoSettingRows<Settings>(kConfigRows, settings);
+    // The multiplayer output echoes as it always has.
+    if (settings.AircraftOutput == kOutputInstances) {
+        LogAlways("AircraftOutput = instances");
+        LogAlwaysFormatted("CSLFolders = %s", settings.CSLFolders);
+    }
 }

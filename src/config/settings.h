@@ -8,6 +8,11 @@
 // What stands in for a frame rate of 0.
 inline constexpr float kDefaultFrameRate = 25.0f;
 
+// AircraftOutput: the simulator's multiplayer aircraft, or object instances of library models.
+enum AircraftOutputKind : int32_t { kOutputMultiplayer = 0, kOutputInstances = 1 };
+// Room for the folders of CSLFolders, "|" between them; the key may be given more than once.
+inline constexpr int kCslFoldersSize = 4 * kSettingsTextSize;
+
 // Members are named as the keys of the settings file.
 struct Settings {
     int32_t Extrapolation;
@@ -26,6 +31,10 @@ struct Settings {
     int32_t AutoLoadDay;
     // Day traffic's labels show the flight's callsign instead of the aircraft number.
     int32_t DayLabelCallsign;
+    int32_t AircraftOutput;
+    // Model libraries, relative to the simulator's folder or absolute; empty: the conventional
+    // places and the library shipped with the plug-in.
+    char CSLFolders[kCslFoldersSize];
     int32_t LogFile;
     int32_t DebugView;
     int32_t DebugViewLevel;

@@ -9,6 +9,7 @@
 #include "playback/day_traffic.h"
 #include "playback/frame.h"
 #include "playback/gear_layout.h"
+#include "playback/instance_output.h"
 #include "playback/plane_access.h"
 #include "playback/track_loader.h"
 #include "playback/track_table.h"
@@ -65,7 +66,9 @@ void OutputGearAndLights(const DatarefBlock &block, const CurrentFrame &current_
     }
 }
 
-bool SlotAircraftWritable(int32_t slot) { return AircraftWritable() && BlockBound(slot) && !DayTrafficRunning(); }
+bool SlotAircraftWritable(int32_t slot) {
+    return AircraftWritable() && BlockBound(slot) && !DayTrafficRunning() && !InstanceOutputOn();
+}
 
 }  // namespace
 
@@ -77,7 +80,8 @@ void OutputFrame(int32_t slot) {
     // A slot without records has no frame of its own.
     if (slots[slot].track_records.empty()) return;
     // Another plug-in's aircraft, one the simulator lacks datarefs for, or one day traffic
-    // flies, stay as they are; the windows follow playback all the same.
+    // flies, stay as they are; the windows follow playback all the same. Instances take the
+    // frame from the slot in the flight loop instead.
     if (SlotAircraftWritable(slot)) OutputFrameToAircraft(slot, slots[slot].current_frame, slots[slot].last_output);
     NoteOutput(slot);
 }

@@ -3,6 +3,7 @@
 #include "playback/day_traffic.h"
 #include "playback/extrapolation.h"
 #include "playback/frame_replay.h"
+#include "playback/instance_output.h"
 #include "playback/local_origin.h"
 #include "playback/playback_clock.h"
 #include "shell/scene_callbacks.h"
@@ -37,6 +38,7 @@ float EveryFrame(float elapsed_since_last_call, float, int, void *) {
     PlaybackFrame(elapsed_since_last_call);
     DayTrafficFrame();
     if (ExtrapolatesEveryFrame()) ExtrapolationPass();
+    OutputInstanceFrame();
     RefreshWindows();
     return kEveryFrame;
 }

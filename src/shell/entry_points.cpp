@@ -17,6 +17,7 @@
 #include "playback/day_traffic.h"
 #include "playback/extrapolation.h"
 #include "playback/frame_replay.h"
+#include "playback/instance_output.h"
 #include "playback/local_origin.h"
 #include "playback/plane_access.h"
 #include "playback/playback_clock.h"
@@ -26,6 +27,7 @@
 #include "sets/set_file.h"
 #include "shell/auto_modes.h"
 #include "shell/callbacks.h"
+#include "shell/model_command.h"
 #include "shell/plugin_menu.h"
 #include "shell/plugin_windows.h"
 #include "shell/scene_callbacks.h"
@@ -107,12 +109,18 @@ int Start(char *name, char *signature, char *description) {
     BindUserPosition();
     BindDayTraffic();
     BuildAirportFilterList(plugin_folder_path);
+    if (InstanceOutputOn()) {
+        LoadModelLibraries();
+        RegisterModelCommand();
+    }
     return 1;
 }
 
 void Stop() {
     UnregisterCallbacks();
     StopDayTraffic();
+    UnregisterModelCommand();
+    ReleaseInstanceOutput();
     // Nothing that can still call into the module may outlive it: windows left hidden by
     // "Quit" included.
     ClosePopupMenu();
@@ -134,6 +142,7 @@ int Enable() {
 void Disable() {
     ClosePopupMenu();
     GiveUpPlanesForDisable();
+    ReleaseInstanceOutput();
 }
 
 void ReceiveMessage(XPLMPluginID, int message, void *) {

@@ -10,6 +10,7 @@
 #include "playback/datarefs.h"
 #include "playback/day_traffic.h"
 #include "playback/gear_layout.h"
+#include "playback/instance_output.h"
 #include "playback/plane_access.h"
 #include "playback/slot_actions.h"
 #include "playback/track_table.h"
@@ -97,6 +98,7 @@ void Quit() {
     RefreshWindows();
     ClearPlanePathOverride();
     ReleasePlanes();
+    ReleaseInstanceOutput();
     HideAllPluginWindows();
     // An " OK" pressed after this would load and play a track with every window hidden.
     DestroyFileDialog();

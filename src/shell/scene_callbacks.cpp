@@ -6,6 +6,7 @@
 
 #include "config/log.h"
 #include "playback/callback_guard.h"
+#include "playback/instance_output.h"
 #include "shell/callbacks.h"
 #include "widgets/aircraft_labels.h"
 #include "widgets/scene_view.h"
@@ -38,8 +39,10 @@ void RegisterDrawingCallbacks(bool extrapolation) {
     LogAtLevel(modern_renderer ? "Modern renderer: aircraft labels drawn in the window phase"
                                : "OpenGL renderer: aircraft labels drawn in the airplanes phase",
                1);
-    extrapolation_registered = extrapolation && !modern_renderer;
-    extrapolate_every_frame = extrapolation && modern_renderer;
+    // Instances are placed from a flight loop, so their frames move there too.
+    const bool from_flight_loop = modern_renderer || InstanceOutputOn();
+    extrapolation_registered = extrapolation && !from_flight_loop;
+    extrapolate_every_frame = extrapolation && from_flight_loop;
     if (extrapolation_registered) XPLMRegisterDrawCallback(kExtrapolation, xplm_Phase_Airplanes, 0, nullptr);
     if (modern_renderer) {
         BindSceneView();

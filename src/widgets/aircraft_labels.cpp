@@ -13,6 +13,7 @@
 #include "config/plugin_state.h"
 #include "config/settings.h"
 #include "playback/day_traffic.h"
+#include "playback/instance_output.h"
 #include "playback/local_origin.h"
 #include "playback/record_position.h"
 #include "playback/track_table.h"
@@ -105,6 +106,9 @@ void DrawLabelText(const char *text) {
 
 namespace {
 
+// Other traffic drawn as instances is labelled within this distance of the user (10 NM).
+constexpr double kInstanceLabelRange = 18520.0;
+
 // The text a label shows: the number, or with DayLabelCallsign a day flight's callsign in the
 // letters the font has.
 void LabelText(int32_t number, int32_t day_flight, char (&text)[16]) {
@@ -123,8 +127,9 @@ void LabelText(int32_t number, int32_t day_flight, char (&text)[16]) {
 // Calls label(text, anchor) for each aircraft that shows a label: with day traffic each day
 // aircraft at its frame, otherwise each slot with the local position of its current record (a
 // version 3 record's world position in the frame in use, so that the label stays with its
-// aircraft wherever the track was recorded and after the origin moves). The labels share one
-// drawing state, and one flush sends them all on.
+// aircraft wherever the track was recorded and after the origin moves), then the other traffic
+// drawn as instances near the user. The labels share one drawing state, and one flush sends
+// them all on.
 template <typename Label>
 void ForEachLabel(Label label) {
     if (settings.DisplayAircraftID == 0) return;
@@ -152,6 +157,14 @@ void ForEachLabel(Label label) {
         drawn = true;
         LabelText(slot, -1, text);
         label(text, anchor);
+    }
+    for (int32_t aircraft = kFirstFreeInstanceAircraft; aircraft < InstanceAircraftEnd(); ++aircraft) {
+        const char *name = nullptr;
+        LocalPoint at{};
+        if (!InstanceLabel(aircraft, kInstanceLabelRange, name, at.x, at.y, at.z)) continue;
+        if (!drawn) XPLMSetGraphicsState(0, 0, 0, 0, 0, 0, 0);
+        drawn = true;
+        label(name, at);
     }
     if (drawn) glFlush();
 }

@@ -18,6 +18,9 @@
 #include <vector>
 
 #include "config/settings.h"
+#include "host/objects.h"
+#include "playback/csl_library.h"
+#include "playback/csl_matching.h"
 #include "driver/simulator.h"
 #include "volantra_version.h"
 
@@ -57,6 +60,8 @@ const std::vector<Key> kKeys = {
     {"ReplayAtRecordedSpeed", "CONFIG", [] { return std::to_string(settings.ReplayAtRecordedSpeed); }},
     {"AutoLoadDay", "CONFIG", [] { return std::to_string(settings.AutoLoadDay); }},
     {"DayLabelCallsign", "CONFIG", [] { return std::to_string(settings.DayLabelCallsign); }},
+    {"AircraftOutput", "CONFIG", [] { return std::to_string(settings.AircraftOutput); }},
+    {"CSLFolders", "CONFIG", [] { return std::string(settings.CSLFolders); }},
     {"LogFile", "DEBUG", [] { return std::to_string(settings.LogFile); }},
     {"DebugView", "DEBUG", [] { return std::to_string(settings.DebugView); }},
     {"DebugViewLevel", "DEBUG", [] { return std::to_string(settings.DebugViewLevel); }},
@@ -302,6 +307,29 @@ TEST_F(PackageTest, UnpackedRecorderReadsItsSamplesCopiedAndKeepsTheDefaults) {
                              "TrafficRadiusNm = 10.00", "TrafficAircraftPath = \n", "ShowStatusLine = 1",
                              "DebugLogEnabled = 0", "DebugLoggingLevel = 2"})
         EXPECT_NE(log.find(line), std::string::npos) << line << " in\n" << log;
+}
+
+}  // namespace
+
+namespace {
+
+// The model library the zip carries: six models, every object an OBJ8 the stand-in reads with
+// its texture beside it, and the class table.
+TEST_F(PackageTest, TheShippedModelLibraryReadsWhole) {
+    const CslLibrary library = ReadCslLibraries({(folder() / "CSL").string()});
+    ASSERT_EQ(library.models.size(), 6u);
+    for (const CslModel &model : library.models) {
+        SCOPED_TRACE(model.name);
+        xpsim::objects::Object object;
+        std::string error;
+        EXPECT_TRUE(xpsim::objects::parse(ReadBytes(model.object), fs::path(model.object).parent_path().string() + "/",
+                                          object, error))
+            << error;
+        EXPECT_GT(object.batches.size(), 3u) << "the airframe, its gear, its lights";
+        EXPECT_EQ(ReadBytes(object.texture).substr(1, 3), "PNG");
+        EXPECT_GT(model.matches.size(), 10u) << "the common type codes of its class";
+    }
+    EXPECT_GT(ReadAircraftClasses((folder() / "CSL/aircraft_classes.txt").string()).size(), 100u);
 }
 
 }  // namespace

@@ -202,3 +202,35 @@ TEST_F(SettingsTest, EchoWritesTheTwelveLinesInOrderAndThenTheLaterSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SettingsTest, AircraftOutputAndModelFoldersAreReadAndEchoedOnlyForInstances) {
+    EXPECT_EQ(settings.AircraftOutput, kOutputMultiplayer);
+    const struct {
+        const char *value;
+        int32_t output;
+        bool complaint;
+    } cases[] = {{"instances", kOutputInstances, false},
+                 {"multiplayer", kOutputMultiplayer, false},
+                 {"objects", kOutputMultiplayer, true}};
+    for (const auto &c : cases) {
+        SetDefaultSettings();
+        StartLog();
+        const std::string text = parse(std::string("[CONFIG]\nAircraftOutput = ") + c.value + "\n");
+        EXPECT_EQ(settings.AircraftOutput, c.output) << c.value;
+        EXPECT_EQ(text.find("AircraftOutput is neither multiplayer nor instances") != std::string::npos, c.complaint)
+            << text;
+    }
+
+    SetDefaultSettings();
+    parse("[CONFIG]\nAircraftOutput = instances\nCSLFolders = Custom Data/CSL\nCSLFolders = /opt/csl|Other\n");
+    EXPECT_STREQ(settings.CSLFolders, "Custom Data/CSL|/opt/csl|Other");
+    StartLog();
+    EchoSettings();
+    EXPECT_TRUE(log().ends_with("ReplayAtRecordedSpeed = 0\nAircraftOutput = instances\n"
+                                "CSLFolders = Custom Data/CSL|/opt/csl|Other\n"))
+        << log();
+}
+
+}  // namespace

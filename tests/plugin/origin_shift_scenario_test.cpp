@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "driver/simulator.h"
+#include "host/objects.h"
 #include "label_pixels.h"
 #include "plugin_test_support.h"
 #include "render/render.h"
@@ -220,6 +221,37 @@ TEST_F(OriginShiftScenario, TheLabelsStayOnTheirAircraftAcrossEachShift) {
         EXPECT_TRUE(label_pixels::TextAt(image, "01", x, y)) << "after shift " << shifts << " at " << x << "," << y << ": " << path;
     }
     EXPECT_GE(shifts, 2);
+}
+
+// Drawn as instances, the set's aircraft stay on their paths across every shift as well: the
+// built module places each from the flight loop in the local frame in use.
+TEST_F(OriginShiftScenario, InstancesStayOnTheirPathsAcrossEveryShift) {
+    fs::copy(fs::path(VOLANTRA_SOURCE_DIR) / "demo/Resources/plugins/Volantra/CSL", root_.pluginFolder() / "CSL",
+             fs::copy_options::recursive);
+    Start("ReplayAtRecordedSpeed = 1\nAircraftOutput = instances\n", xpsim::kDefaultOriginShiftMetres, 60, false);
+    FlyEast(150000.0);
+    int shifts = 0;
+    size_t near = 0;
+    double worst_escort = 0.0, worst_parked = 0.0;
+    float lon_ref = LonRef();
+    while (sim_->motionActive()) {
+        sim_->runFrames(1);
+        if (LonRef() != lon_ref) ++shifts, lon_ref = LonRef();
+        const auto instances = xpsim::objects::instances();
+        ASSERT_EQ(instances.size(), 3u);
+        // Made in slot order once their models had loaded.
+        const xpsim::objects::Placement &escort = instances[0]->position, &parked = instances[2]->position;
+        worst_escort = std::max(worst_escort, OffEscortPath({escort.x, escort.y, escort.z}, near));
+        double latitude, longitude, elevation;
+        XPLMLocalToWorld(parked.x, parked.y, parked.z, &latitude, &longitude, &elevation);
+        worst_parked = std::max({worst_parked, std::abs(latitude - (kStartLatitude - 0.01)) * 111195.0,
+                                 std::abs(longitude - kStartLongitude) * kMetresPerDegreeEast});
+        EXPECT_EQ(Written(1).x, 0.0) << "no multiplayer aircraft is written";
+    }
+    EXPECT_GE(shifts, 2) << "the origin moved after the user";
+    EXPECT_LE(worst_escort, 0.5) << "metres off the escort's recorded path";
+    EXPECT_LE(worst_parked, 0.5) << "metres the parked aircraft moved in the world";
+    EXPECT_EQ(xpsim::objects::placementsRefused(), 0);
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include <XPWidgets.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "generated_day.h"
 #include "host/datarefs.h"
 #include "host/menus.h"
+#include "host/objects.h"
+#include "model_library_fixture.h"
 #include "playback/day_traffic.h"
 #include "playback/track_loader.h"
 #include "playback/track_table.h"
@@ -54,14 +58,17 @@ FrameAllocations CountFrameAllocations(int frames, BeforeFrame before_frame) {
 }
 
 // Every frame's playback time and placement, the clock's ticks and the drawing passes, with
-// every window shown and refreshed: by FrameRate with extrapolation, and at the recorded speed.
+// every window shown and refreshed: by FrameRate with extrapolation, at the recorded speed, and
+// drawn as instances.
 TEST(PlaybackAllocationTest, FramesTicksAndDrawingPassesWithEveryWindowShownAllocateNothing) {
     for (const char *mode : {"[CONFIG]\nExtrapolation = 1\nFrameRate = -1\nDisplayAircraftID = 1\n",
-                             "[CONFIG]\nReplayAtRecordedSpeed = 1\nDisplayAircraftID = 1\n"}) {
+                             "[CONFIG]\nReplayAtRecordedSpeed = 1\nDisplayAircraftID = 1\n",
+                             "[CONFIG]\nAircraftOutput = instances\nReplayAtRecordedSpeed = 1\nDisplayAircraftID = 1\n"}) {
         SCOPED_TRACE(mode);
         SimulatorRoot root;
         ResetSimulator(root, 12100);
         root.writeSettings(mode);
+        model_library_fixture::WriteModelLibrary(root.pluginFolder());
         StartPlugin();
         ClearTrackTable();
         ASSERT_TRUE(Pick("Run"));
@@ -92,6 +99,9 @@ TEST(PlaybackAllocationTest, FramesTicksAndDrawingPassesWithEveryWindowShownAllo
         EXPECT_EQ(counted.playback, 0);
         EXPECT_EQ(counted.drawing, 0);
         EXPECT_GT(slots[1].record_index, 20);  // the slots did play
+        if (std::string(mode).find("instances") != std::string::npos) {
+            EXPECT_EQ(xpsim::objects::instances().size(), 19u) << "every slot drawn as an instance";
+        }
         StopPlugin();
         ClearTrackTable();
     }

@@ -56,8 +56,9 @@ TEST_F(GeneratedRoot, WritesTheCommittedDemoFilesByteForByte) {
     // Nothing stale: every committed data file is one the generator writes.
     const std::set<fs::path> written(generated.begin(), generated.end());
     std::vector<fs::path> committed;
+    // The model library has a generator of its own (its test below).
     for (const fs::path &file : FilesBelow(PluginFolder(kRoot)))
-        if (file.extension() != ".md") committed.push_back(PluginFolder(fs::path()) / file);
+        if (file.extension() != ".md" && *file.begin() != "CSL") committed.push_back(PluginFolder(fs::path()) / file);
     for (const fs::path &file : FilesBelow(kRoot / "Aircraft")) committed.push_back("Aircraft" / file);
     for (const fs::path &file : committed) EXPECT_TRUE(written.count(file)) << file << " is not generated";
 }
@@ -186,6 +187,25 @@ TEST(DemoSets, AutoLoadRangeCoversEachAirportsTracksButNotTheOtherAirport) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The model library's generator writes exactly the committed library.
+TEST(GeneratedModelLibrary, WritesTheCommittedLibraryByteForByte) {
+    std::string pattern = (fs::temp_directory_path() / "cslgen-XXXXXX").string();
+    const fs::path folder = mkdtemp(pattern.data());
+    const std::string command = std::string("'") + CSLGEN_PATH + "' '" + folder.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const fs::path committed = PluginFolder(kRoot) / "CSL";
+    const std::vector<fs::path> generated = FilesBelow(folder);
+    EXPECT_EQ(generated.size(), FilesBelow(committed).size()) << "nothing stale, nothing missing";
+    EXPECT_EQ(generated.size(), 14u) << "six models and their textures, the package file, the class table";
+    for (const fs::path &file : generated)
+        EXPECT_TRUE(ReadBytes(folder / file) == ReadBytes(committed / file)) << file << " differs from the committed file";
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -19,6 +19,12 @@ void APIENTRY glActiveTexture(GLenum texture) {
     if (function) function(texture);
 }
 
+void APIENTRY glCompressedTexImage2D(GLenum target, GLint level, GLenum format, GLsizei width, GLsizei height,
+                                     GLint border, GLsizei size, const void *data) {
+    static const auto function = entryPoint<PFNGLCOMPRESSEDTEXIMAGE2DPROC>("glCompressedTexImage2D");
+    if (function) function(target, level, format, width, height, border, size, data);
+}
+
 void APIENTRY glUseProgram(GLuint program) {
     static const auto function = entryPoint<PFNGLUSEPROGRAMPROC>("glUseProgram");
     if (function) function(program);
