@@ -228,7 +228,7 @@ TEST_F(SettingsTest, AircraftOutputAndModelFoldersAreReadAndEchoedOnlyForInstanc
     EXPECT_STREQ(settings.CSLFolders, "Custom Data/CSL|/opt/csl|Other");
     StartLog();
     EchoSettings();
-    EXPECT_TRUE(log().ends_with("ReplayAtRecordedSpeed = 0\nAircraftOutput = instances\n"
+    EXPECT_TRUE(log().ends_with("DayLabelCallsign = 0\nAircraftOutput = instances\n"
                                 "CSLFolders = Custom Data/CSL|/opt/csl|Other\n"))
         << log();
 }
