@@ -5,6 +5,8 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -28,6 +30,22 @@ render::Image::Pixel PixelAt(const render::Image &image, double x, double z) {
     double sx, sy;
     EXPECT_TRUE(render::projectToScreen(x, 0.5, z, sx, sy));
     return image.at(int(sx), int(sy));
+}
+
+// A DXT1 texture of one 4 by 4 block, every texel the block's first colour: red.
+void WriteRedDds(const std::filesystem::path &path) {
+    unsigned char header[128] = {'D', 'D', 'S', ' ', 124};
+    const auto word = [&](int offset, uint32_t value) {
+        for (int b = 0; b < 4; ++b) header[offset + b] = static_cast<unsigned char>(value >> (8 * b));
+    };
+    word(8, 0x1007);  // caps, height, width, pixel format
+    word(12, 4), word(16, 4), word(28, 1);
+    word(76, 32), word(80, 4);  // pixel format: size, a four-character code
+    std::copy_n("DXT1", 4, header + 84);
+    const unsigned char block[8] = {0x00, 0xF8, 0x00, 0x00, 0, 0, 0, 0};
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char *>(header), sizeof header);
+    out.write(reinterpret_cast<const char *>(block), sizeof block);
 }
 
 void DrawsTheInstanceWhereItStands() {
@@ -61,6 +79,20 @@ void DrawsTheInstanceWhereItStands() {
     ASSERT_TRUE(render::capture(image));
     EXPECT_FALSE(Red(PixelAt(image, 40, -3000)));
 
+    XPLMDestroyInstance(instance);
+    XPLMUnloadObject(object);
+
+    // The same object with a compressed texture.
+    WriteRedDds(root / "Objects/red.dds");
+    std::string text = kSlidingSquare;
+    text.replace(text.find("red.png"), 7, "red.dds");
+    std::ofstream(root / "Objects/square_dds.obj") << text;
+    object = XPLMLoadObject("Objects/square_dds.obj");
+    ASSERT_NE(object, nullptr);
+    instance = XPLMCreateInstance(object, names);
+    XPLMInstanceSetPosition(instance, &here, &down);
+    ASSERT_TRUE(render::capture(image));
+    EXPECT_TRUE(Red(PixelAt(image, 40, 0))) << "drawn with its DXT1 texture";
     XPLMDestroyInstance(instance);
     XPLMUnloadObject(object);
     std::filesystem::remove_all(root);
