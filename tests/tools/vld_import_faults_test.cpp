@@ -1,5 +1,6 @@
 // vld import against logs made to break it: names of many tracks that must neither collide
 // nor leave the output folder, time spans no track can hold, and times no date can carry.
+#include "state_vector_fixture.h"
 #include "vld_fixture.h"
 
 namespace vld_test {
@@ -86,6 +87,18 @@ TEST_F(ImportFaultsTest, AFailedWriteTakesBackTheTracksWrittenBeforeIt) {
     EXPECT_FALSE(fs::exists(in("keep/t_c.vld")));
 }
 
+TEST_F(ImportFaultsTest, TracksTakeTheirPlacesOnlyOnceEveryOneIsWritten) {
+    writeStates("s.csv", {"a", "b", "c"});
+    WriteBytes(in("t_a.vld"), "the user's own file");
+    fs::create_directories(in("t_b.vld.tmp"));
+    const Outcome run = vld({"import", in("s.csv").string(), "-o", in("t.vld").string(), "--force"});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("t_b.vld: could not be written"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("no track was written"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadBytes(in("t_a.vld")), "the user's own file") << "--force replaces only when every track is whole";
+    EXPECT_EQ(files(), (std::vector<std::string>{"s.csv", "t_a.vld", "t_b.vld.tmp"})) << "no temporary file left";
+}
+
 TEST_F(ImportFaultsTest, SpansNoTrackCanHoldAreRefusedBeforeAnythingIsBuilt) {
     const struct {
         const char *file;
@@ -122,6 +135,42 @@ TEST_F(ImportFaultsTest, SpansNoTrackCanHoldAreRefusedBeforeAnythingIsBuilt) {
                               "2023-07-14T00:00:00Z"});
     EXPECT_EQ(part.exit_code, 0) << part.err;
     EXPECT_EQ(ReadTrack(in("out.vld")).records.size(), 101u);
+}
+
+TEST_F(ImportFaultsTest, StateVectorRowsAreReadAsVldDayReadsThemButAFaultStopsTheImport) {
+    const std::string header = "time,icao24,lat,lon,velocity,heading,vertrate,callsign,onground,alert,spi,squawk,"
+                               "baroaltitude,geoaltitude,lastposupdate,lastcontact\n";
+    const std::string rows = "0,a0b1c2,47.000,8,50,0,0,AB1 ,false,false,false,1000,90,100,0,0\n"
+                             "1,a0b1c2,47.001,8,50,0,0,AB1 ,false,false,false,1000,90,100,1,1\n";
+    const struct {
+        const char *file;
+        std::string text;
+        std::vector<std::string> options;
+        const char *told;  // on standard error
+        bool imports;
+    } cases[] = {
+        {"cut.csv", header + rows + "2,a0b1c2,47.0", {}, "1 partial last line ignored (the log was cut)", true},
+        {"gzipped.csv", Gzip(header + rows), {"--format", "csv"}, "", true},
+        {"short.csv", header + "0,a0b1c2,47.0\n" + rows, {}, "line 2: 3 fields where the header has 16", false},
+        {"text.csv", header + rows + "2,a0b1c2,47.002,8,fast,0,0,AB1,false,false,false,1000,90,100,2,2\n" + rows, {},
+         "line 4: \"fast\" is not a number", false},
+        {"anonymous.csv", header + rows + "2,,47.002,8,50,0,0,AB1,false,false,false,1000,90,100,2,2\n", {},
+         "line 4: a row without an icao24", false},
+        {"where.csv", header + "0,a0b1c2,95,8,50,0,0,AB1,false,false,false,1000,90,100,0,0\n" + rows, {},
+         "line 2: the position \"95,8\" is no latitude and longitude", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        WriteBytes(in(c.file), c.text);
+        std::vector<std::string> arguments = {"import", in(c.file).string(), "-o", in("t.vld").string()};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const Outcome run = vld(arguments);
+        EXPECT_EQ(run.exit_code, c.imports ? 0 : 1) << run.err;
+        EXPECT_NE(run.err.find(c.told), std::string::npos) << run.err;
+        if (c.imports) EXPECT_EQ(ReadTrack(in("t.vld")).records.size(), 11u);
+        else EXPECT_FALSE(fs::exists(in("t.vld")));
+        fs::remove(in("t.vld"));
+    }
 }
 
 TEST_F(ImportFaultsTest, ExportRefusesTimesNoDateCanCarry) {

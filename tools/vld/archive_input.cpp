@@ -195,7 +195,7 @@ bool PartReader::next(std::string_view &line) {
             size_t length = static_cast<const char *>(newline) - start;
             begin_ += length + 1;
             if (length > 0 && start[length - 1] == '\r') --length;
-            line = std::string_view(start, length);
+            line_ = line = std::string_view(start, length);
             ++line_number_;
             return true;
         }
@@ -206,6 +206,8 @@ bool PartReader::next(std::string_view &line) {
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             begin_ = end_;
             ++line_number_;
+            unended_ = true;
+            line_ = line;
             return true;
         }
     }

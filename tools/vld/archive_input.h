@@ -36,6 +36,10 @@ public:
     // The next line without its end ("\n" or "\r\n"); valid until the next call.
     bool next(std::string_view &line);
     size_t lineNumber() const { return line_number_; }
+    // The line next() gave last, and whether it was the part's last one without its line end
+    // (a file cut while it was written).
+    std::string_view line() const { return line_; }
+    bool lineUnended() const { return unended_; }
     // "FILE[:MEMBER]: line N", for messages about the current line.
     std::string where() const;
     // Bytes of the part consumed so far, for progress.
@@ -52,7 +56,8 @@ private:
     size_t begin_ = 0, end_ = 0;  // unread text in text_
     uint64_t consumed_ = 0;
     size_t line_number_ = 0;
-    bool ended_ = false;
+    std::string_view line_;
+    bool ended_ = false, unended_ = false;
 };
 
 }  // namespace vld

@@ -1,11 +1,10 @@
-// CSV files with a header naming their columns: the tool's own export, simple logs, and
-// the state vectors of public ADS-B archives (many aircraft in one file, by icao24).
+// CSV files with a header naming their columns: the tool's own export and simple logs of one
+// flight. A header naming icao24 marks the state vectors of ADS-B archives, read elsewhere.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 
 #include "cli.h"
 #include "flight_log.h"
@@ -72,7 +71,7 @@ int FindColumn(const std::vector<std::string> &header, const std::vector<std::st
 }  // namespace
 
 std::vector<FlightLog> ReadCsv(const std::string &path, AltitudeSource altitude, ImportReport &report) {
-    // Read line by line: an archive of a day's state vectors is larger than memory likes.
+    if (IsStateVectorTable(path)) return ReadStateVectorLog(path, altitude, report);
     std::ifstream in(Utf8Path(path), std::ios::binary);
     if (!in) throw InputError(path + ": cannot be opened");
     std::error_code error;
@@ -89,7 +88,7 @@ std::vector<FlightLog> ReadCsv(const std::string &path, AltitudeSource altitude,
     for (std::string &name : header) name = Lower(name);
     const int time = FindColumn(header, kTimeNames), lat = FindColumn(header, kLatitudeNames),
               lon = FindColumn(header, kLongitudeNames), feet = FindColumn(header, kFeetNames),
-              icao24 = FindColumn(header, {"icao24"}), ground = FindColumn(header, {"onground", "on_ground"});
+              ground = FindColumn(header, {"onground", "on_ground"});
     const int gnss = FindColumn(header, kGnssNames), pressure = FindColumn(header, kPressureNames);
     const int first_choice = altitude == AltitudeSource::kGnss ? gnss : pressure;
     const int second_choice = altitude == AltitudeSource::kGnss ? pressure : gnss;
@@ -97,8 +96,7 @@ std::vector<FlightLog> ReadCsv(const std::string &path, AltitudeSource altitude,
         throw InputError(path + ": line 1: the header names no time, latitude, longitude and altitude columns "
                                 "(such as time,lat,lon,alt or the state-vector layout)");
 
-    std::map<std::string, FlightLog> logs;
-    std::vector<std::string> order;  // aircraft in the order they first appear
+    FlightLog log;
     FixChecker checker(report);
     double day = 0.0, previous_time_of_day = -1.0;  // for times of day without a date
     Progress progress("reading " + path, error ? 0 : static_cast<size_t>(size));
@@ -152,13 +150,7 @@ std::vector<FlightLog> ReadCsv(const std::string &path, AltitudeSource altitude,
             else if (!flag.empty())
                 throw InputError(path + ": " + where + ": onground \"" + flag + "\" is neither true nor false");
         }
-        const std::string id = icao24 >= 0 ? Lower(fields[static_cast<size_t>(icao24)]) : "";
-        auto [entry, added] = logs.try_emplace(id);
-        if (added) {
-            entry->second.id = id;
-            order.push_back(id);
-        }
-        checker.add(entry->second, fix, where + (id.empty() ? "" : " (" + id + ")"));
+        checker.add(log, fix, where);
     };
     while (next_line(line)) {
         if (line_number % 4096 == 0) progress.at(static_cast<size_t>(in.tellg()));
@@ -174,10 +166,8 @@ std::vector<FlightLog> ReadCsv(const std::string &path, AltitudeSource altitude,
         }
     }
     if (in.bad()) throw InputError(path + ": " + "line " + std::to_string(line_number + 1) + ": cannot be read");
-    std::vector<FlightLog> result;
-    for (const std::string &id : order)
-        if (!logs[id].fixes.empty()) result.push_back(std::move(logs[id]));
-    return result;
+    if (log.fixes.empty()) return {};
+    return {std::move(log)};
 }
 
 }  // namespace vld

@@ -17,7 +17,9 @@
 #include "day_track.h"
 #include "geo.h"
 #include "reconstruction.h"
-#include "tracks/track_file.h"
+#include "track_output.h"
+#include "tracks/track_format.h"
+#include "utf8_path.h"
 
 namespace vld {
 
@@ -164,21 +166,6 @@ std::string TrackName(const std::string &airport, const DayEntry &e, std::set<st
     return name;
 }
 
-// Into path; messages name the place it is written for.
-void WriteTrack(const fs::path &path, const fs::path &destination, const std::string &model,
-                const std::vector<FrameRecord> &records) {
-    FileHeader header{};
-    header.header_size = kHeaderSize;
-    header.record_size = kRecordSize;
-    header.file_version = 3;
-    header.file_type = 1;
-    header.recorded_fps = static_cast<float>(kRate);
-    const std::string &aircraft = model.empty() ? std::string(kDefaultModel) : model;
-    std::memcpy(header.aircraft_path, aircraft.c_str(), std::min(aircraft.size(), sizeof header.aircraft_path - 1));
-    if (!WriteTrackData(path.string().c_str(), header, records.data(), records.size()))
-        throw InputError(destination.string() + ": could not be written whole (disk full?); nothing was written");
-}
-
 void WriteText(const fs::path &path, const fs::path &destination, const std::string &text) {
     FILE *out = std::fopen(path.string().c_str(), "wb");
     const bool whole = out != nullptr && std::fwrite(text.data(), 1, text.size(), out) == text.size();
@@ -256,6 +243,7 @@ int Run(const Words &words) {
     size_t vehicles = 0, standing = 0;
     std::set<std::string> names;
     std::vector<std::string> written;
+    TrackOutput tracks;
     const xpsim::LocalFrame frame(at.latitude, at.longitude, area.field.elevation);
     ModelParameters model;
     model.rate = kRate;
@@ -282,7 +270,9 @@ int Run(const Words &words) {
         e.first_latitude = records.front().latitude, e.first_longitude = records.front().longitude;
         e.last_latitude = records.back().latitude, e.last_longitude = records.back().longitude;
         e.track = TrackName(airport, e, names);
-        WriteTrack(staging.file(e.track), folder / e.track, e.model, records);
+        const char *aircraft = e.model.empty() ? kDefaultModel : e.model.c_str();
+        tracks.write(Utf8Text(staging.file(e.track)), NewTrackHeader(static_cast<float>(kRate), aircraft), records,
+                     Utf8Text(folder / e.track));
         written.push_back(e.track);
         day.flights.push_back(std::move(e));
     }
@@ -291,6 +281,7 @@ int Run(const Words &words) {
                          " in the input; nothing was written");
     std::sort(day.flights.begin(), day.flights.end(), [](const DayEntry &a, const DayEntry &b) { return a.start < b.start; });
     day.date = Date(std::isinf(area.from) ? day.flights.front().start : area.from);
+    tracks.commit();
     const std::string day_name = airport + "_" + day.date + ".vlday";
     WriteText(staging.file(day_name), folder / day_name, DayFileText(day));
     written.push_back(day_name);

@@ -44,6 +44,10 @@ std::vector<FlightLog> ReadIgc(const std::string &path, AltitudeSource altitude,
 std::vector<FlightLog> ReadGpx(const std::string &path, ImportReport &report);
 std::vector<FlightLog> ReadKml(const std::string &path, ImportReport &report);
 std::vector<FlightLog> ReadCsv(const std::string &path, AltitudeSource altitude, ImportReport &report);
+// Whether the (maybe compressed) CSV's header names an icao24 column: a state-vector table,
+// as ADS-B archives publish them, read by ReadStateVectorLog, one log per icao24.
+bool IsStateVectorTable(const std::string &path);
+std::vector<FlightLog> ReadStateVectorLog(const std::string &path, AltitudeSource altitude, ImportReport &report);
 
 // The whole file as text; InputError when it cannot be read.
 std::string ReadText(const std::string &path);

@@ -10,10 +10,10 @@
 #include "flight_log.h"
 #include "geo.h"
 #include "glitches.h"
-#include "platform/files.h"
 #include "reconstruction.h"
 #include "track_input.h"
 #include "track_names.h"
+#include "track_output.h"
 #include "utf8_path.h"
 
 namespace vld {
@@ -115,30 +115,6 @@ void FillElevations(FlightLog &log, const std::optional<double> &elevation, cons
     }
 }
 
-struct Output {
-    std::string path;
-    std::vector<FrameRecord> records;
-    double start;  // the log's time of the first record
-};
-
-// Every track, or none: a failure part-way takes back the tracks this run added (those it
-// replaced stay new, and are named).
-void WriteAll(const std::vector<Output> &tracks, const FileHeader &header) {
-    std::vector<std::string> added, replaced;
-    for (const Output &track : tracks) {
-        const bool existed = PathExists(track.path.c_str());
-        if (!WriteTrackData(track.path.c_str(), header, track.records.data(), track.records.size())) {
-            for (const std::string &path : added) RemoveFile(path.c_str());
-            std::string kept;
-            for (const std::string &path : replaced) kept += "\n  " + path;
-            throw InputError(track.path + ": could not be written (no such folder, no permission, disk full?); " +
-                             (replaced.empty() ? std::string("no track was written")
-                                               : "the tracks written before are taken back, except these it replaced:" + kept));
-        }
-        (existed ? replaced : added).push_back(track.path);
-    }
-}
-
 int Run(const Words &words) {
     std::vector<std::string> valued = {"-o", "--aircraft", "--start", "--end", "--icao24", "--altitude", "--gaps",
                                        "--max-gap", "--origin", "--format", "--field-elevation", "--elevation"};
@@ -204,7 +180,7 @@ int Run(const Words &words) {
     const double end = arguments.value("--end") ? ParseBound("--end", *arguments.value("--end"), first_fix, last_fix) : INFINITY;
     if (start >= end) throw UsageError("--start must come before --end");
 
-    // Every track is built before the first is written, so that a fault writes nothing.
+    // Every stretch is checked before the first track is made, so that a fault writes nothing.
     struct Piece {
         std::string id;
         std::vector<Fix> fixes;
@@ -238,7 +214,14 @@ int Run(const Words &words) {
 
     const FileHeader header = NewTrackHeader(static_cast<float>(model.rate), aircraft.c_str());
 
-    std::vector<Output> tracks;
+    // One track at a time, each written as soon as it is made; a fault writes none.
+    struct Written {
+        std::string path;
+        size_t records;
+        double seconds, start;  // the log's time of the first record
+    };
+    std::vector<Written> written;
+    TrackOutput out;
     TrackNames names(output, arguments.has("--force"));
     for (size_t i = 0; i < pieces.size(); ++i) {
         const Fix &first = pieces[i].fixes.front();
@@ -247,12 +230,15 @@ int Run(const Words &words) {
                                       origin ? origin->elevation : first.elevation);
         size_t stretch = 0;
         for (size_t j = i; j > 0 && pieces[j - 1].id == pieces[i].id; --j) ++stretch;
-        tracks.push_back({pieces.size() > 1 ? names.next(pieces[i].id, stretch) : output,
-                          Reconstruct(pieces[i].fixes, model, frame), first.time});
+        const std::string path = pieces.size() > 1 ? names.next(pieces[i].id, stretch) : output;
+        const std::vector<FrameRecord> records = Reconstruct(pieces[i].fixes, model, frame);
+        out.write(path, header, records);
+        written.push_back({path, records.size(), records.back().elapsed_time, first.time});
+        std::vector<Fix>().swap(pieces[i].fixes);
     }
-    WriteAll(tracks, header);
-    for (const Output &track : tracks) {
-        std::printf("%s: %zu records, %.1f s", track.path.c_str(), track.records.size(), track.records.back().elapsed_time);
+    out.commit();
+    for (const Written &track : written) {
+        std::printf("%s: %zu records, %.1f s", track.path.c_str(), track.records, track.seconds);
         // The track keeps no date: say the log's, for vld export --start.
         if (track.start >= 86400.0) std::printf(", from %s", IsoTime(track.start).c_str());
         std::printf("\n");
@@ -275,8 +261,9 @@ const Command kImportCommand = {
     "TimeSpan, or Placemarks of a Point with a TimeStamp each, or CSV with a header naming its\n"
     "columns (time as seconds, ISO 8601 or HH:MM:SS, lat, lon and alt or altitude_ft; also the\n"
     "tool's own export and the state-vector layout of public ADS-B archives:\n"
-    "time,icao24,lat,lon,...,onground,...,baroaltitude,geoaltitude,...). A CSV file of many\n"
-    "aircraft gives one track per icao24, or the one --icao24 names; a GPX file one per trk.\n"
+    "time,icao24,lat,lon,...,onground,...,baroaltitude,geoaltitude,..., also gzip-compressed\n"
+    "with --format csv). A CSV file of many aircraft gives one track per icao24, or the one\n"
+    "--icao24 names; a GPX file one per trk.\n"
     "\n"
     "The log is resampled at --rate records a second (default 10) and written as version 3\n"
     "tracks flown by --aircraft (a model path relative to the simulator's folder; default\n"
@@ -298,7 +285,8 @@ const Command kImportCommand = {
     "A track spans at most 48 hours and 10 million records. Several tracks are named\n"
     "OUT_ID.vld, OUT_ID_2.vld, ..., or OUT_1.vld, OUT_2.vld, ... without ids, keeping only\n"
     "the letters, digits and '-' of an id; a name a file already has takes the next free\n"
-    "suffix (_2, _3, ...) unless --force replaces it. A failure writes no track.\n"
+    "suffix (_2, _3, ...) unless --force replaces it. Tracks are written one at a time and\n"
+    "take their places together at the end: a failure writes and replaces no track.\n"
     "A track keeps no date: each written track says when its log starts, for vld export\n"
     "--start to give the exported times their date again.\n"
     "The local positions of the records are in the frame around --origin (default: the\n"

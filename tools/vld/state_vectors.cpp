@@ -94,6 +94,7 @@ void StateVectorReader::keepOnly(double south, double north, double west, double
 }
 
 bool StateVectorReader::refuse(const std::string &what) {
+    if (stop_at_unreadable_) throw InputError(lines_.where() + ": " + what);
     if (unreadable_++ == 0) first_unreadable_ = lines_.where() + ": " + what;
     return false;
 }
@@ -110,6 +111,7 @@ bool StateVectorReader::next(StateVector &row) {
         const std::string_view lat = fields_[latitude_], lon = fields_[longitude_];
         if (lat.empty() || lon.empty()) {
             ++without_position_;
+            if (without_position_told_) without_position_told_();
             continue;
         }
         const auto latitude = ParseDecimal(lat), longitude = ParseDecimal(lon);
@@ -128,8 +130,13 @@ bool StateVectorReader::next(StateVector &row) {
             continue;
         }
         const std::string_view id = Trimmed(fields_[icao24_]);
-        if (id.empty() || id.size() > 6 ||
-            !std::all_of(id.begin(), id.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
+        if (id.empty()) {
+            refuse("a row without an icao24");
+            continue;
+        }
+        if (!any_id_ && (id.size() > 6 || !std::all_of(id.begin(), id.end(), [](char c) {
+                             return std::isxdigit(static_cast<unsigned char>(c));
+                         }))) {
             refuse("the icao24 \"" + std::string(id) + "\" is no 24-bit address in hexadecimal");
             continue;
         }

@@ -3,6 +3,7 @@
 // found by the names in the header line, one row at a time.
 #pragma once
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,13 @@ public:
 
     // Leaves out, before the rest of the row is parsed, positions outside a box of degrees.
     void keepOnly(double south, double north, double west, double east);
+    // Takes any id other programs give their aircraft, not only 24-bit addresses.
+    void acceptAnyId() { any_id_ = true; }
+    // A row that cannot be read is an InputError ("FILE: line N: what") instead of counted.
+    void stopAtUnreadable() { stop_at_unreadable_ = true; }
+    // Called for each row left out for want of a position, while the reader is on its line.
+    void onWithoutPosition(std::function<void()> told) { without_position_told_ = std::move(told); }
+
     // The next row with a position inside the box. Rows that cannot be read are counted and
     // left out, the first of them kept in firstUnreadable().
     bool next(StateVector &row);
@@ -56,6 +64,8 @@ private:
     std::string icao24_text_;
     size_t unreadable_ = 0, without_position_ = 0;
     std::string first_unreadable_;
+    bool any_id_ = false, stop_at_unreadable_ = false;
+    std::function<void()> without_position_told_;
 };
 
 }  // namespace vld
