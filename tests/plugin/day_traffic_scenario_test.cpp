@@ -130,6 +130,30 @@ TEST_F(DayTrafficScenario, AfterTheLocalOriginMovesEveryAircraftStandsWhereItsFl
     ExpectNearestActiveFlightsShown(false);
 }
 
+TEST_F(DayTrafficScenario, WhileADayRunsAPlayingSlotMovesNoAircraftAndAfterItsAircraftPlaysOn) {
+    const std::vector<GeneratedFlight> flights = BusyQuarterHour();
+    WriteDay(root_.pluginFolder(), kDayName, flights);
+    flights_ = flights;
+    // Ticks and the extrapolation pass, which comes after the day's frame, both at work.
+    Start(12100, "[CONFIG]\nExtrapolation = 1\nFrameRate = 10\n");
+    SetTimeOfDay(8 * 3600.0 + 200.0);
+    ASSERT_TRUE(Pick("Run"));
+    sim().runFrames(2);
+    LoadFirst(kLoadFileButton, "Load Volantra File");
+    Click(kForwardButton);
+    sim().runSeconds(1.0);
+    LoadDay(kDayName);
+    for (int second = 0; second < 3; ++second) {
+        sim().runSeconds(1.0);
+        ExpectNearestActiveFlightsShown(false);
+    }
+    ASSERT_TRUE(Pick("Stop Day Traffic"));
+    sim().runFrames(1);
+    const LocalPosition stopped = Aircraft(1);
+    sim().runSeconds(1.0);
+    EXPECT_GT(Between(stopped, Aircraft(1)), 1.0) << "slot 1 plays its aircraft again";
+}
+
 TEST_F(DayTrafficScenario, StoppedTheAircraftGoAndTheSlotsHaveThemAgain) {
     StartWithDay(BusyQuarterHour(), 8 * 3600.0 + 200.0);
     ASSERT_EQ(AircraftShown(), 19);

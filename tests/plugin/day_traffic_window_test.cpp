@@ -2,9 +2,11 @@
 // and a flight picked from it in the flight data window.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "day_scenario.h"
+#include "label_pixels.h"
 #include "widgets/list_box.h"
 
 namespace {
@@ -52,6 +54,22 @@ TEST_F(DayTrafficWindow, ShowsTheDayItsTimeAndCountsAndItsNearestFlightGoesToThe
     sim().runSeconds(1.1);  // the clock closes the file dialog
     const auto image = Screenshot("day_traffic_window.png");
     for (int line = 0; line < 4; ++line) EXPECT_GT(TextPixels(image, window[3 + 2 * line]), 10) << line;
+
+    // With DayLabelCallsign each aircraft in view carries its flight's callsign, "TST" and the
+    // flight's digits, where the number alone would stand otherwise.
+    const auto shown = FlightsShown(TimeOfDay());
+    int callsigns = 0, numbers = 0;
+    for (size_t n = 0; n < shown.size(); ++n) {
+        const LocalPosition at = Aircraft(static_cast<int>(n) + 1);
+        double x = 0, y = 0;
+        if (!shown[n] || !xpsim::render::projectToScreen(at.x, at.y, at.z, x, y)) continue;
+        if (label_pixels::TextAt(image, flights[*shown[n]].callsign.substr(3), x + 30, y)) ++callsigns;
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d", static_cast<int>(n) + 1);
+        if (label_pixels::TextAt(image, number, x, y)) ++numbers;
+    }
+    EXPECT_GE(callsigns, 3) << "labels of the aircraft in view, clear of the windows";
+    EXPECT_EQ(numbers, 0);
 }
 
 }  // namespace
