@@ -11,6 +11,7 @@
 #include "config/messages.h"
 #include "config/plugin_state.h"
 #include "playback/day_traffic_state.h"
+#include "playback/instance_output.h"
 #include "platform/files.h"
 #include "playback/plane_access.h"
 #include "playback/track_loader.h"
@@ -140,7 +141,10 @@ void UnloadDayFlight(DayFlightState &flight) {
         day_traffic.free_buffers.push_back(flight.buffer);
         flight.buffer = -1;
     }
-    if (flight.aircraft > 0) day_traffic.flight_on_aircraft[flight.aircraft] = -1;
+    if (flight.aircraft > 0) {
+        if (day_traffic.instances) RemoveInstanceAircraft(flight.aircraft);
+        else day_traffic.flight_on_aircraft[flight.aircraft] = -1;
+    }
     flight.aircraft = 0;
 }
 
@@ -172,6 +176,8 @@ int32_t StartDayTraffic(const char *name) {
     TakeMultiplayerAircraft();
     next.file_name = name;
     next.running = true;
+    next.instances = InstanceOutputOn();
+    if (next.instances) ReserveInstanceAircraft(kFirstFreeInstanceAircraft + static_cast<int32_t>(next.buffers.size()));
     ResetAircraft(next);
     day_traffic = std::move(next);
     LogFormatted(2, "Day Traffic Started :: %s, %d of %d flights", name, usable,
@@ -181,6 +187,9 @@ int32_t StartDayTraffic(const char *name) {
 
 void StopDayTraffic() {
     if (!day_traffic.running) return;
+    if (day_traffic.instances)
+        for (DayFlightState &flight : day_traffic.flights)
+            if (flight.aircraft > 0) RemoveInstanceAircraft(flight.aircraft);
     // The slots' aircraft fly their own models again.
     for (int32_t a = 1; a < kMaxAircraft && a < kSlotArraySize; ++a) {
         const TrackSlot &slot = slots[a];

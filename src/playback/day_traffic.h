@@ -1,5 +1,6 @@
 // Day traffic: the flights of a day file under way at the simulator's UTC time of day, each
-// placed on every frame where it was at that second, on the multiplayer aircraft.
+// placed on every frame where it was at that second, on the multiplayer aircraft or, with the
+// instance output, as instances.
 //
 // Day traffic and the slots never drive one aircraft at once: while a day runs it has every
 // multiplayer aircraft, and the slots keep their state but write nothing to them until the day
@@ -15,6 +16,9 @@
 // flight until another is nearer by this much and this share of the distance.
 inline constexpr double kDayHoldMetres = 500.0;
 inline constexpr double kDayHoldShare = 0.1;
+// With instances every active flight this near the user is drawn: 30 NM holds the arrivals
+// and departures a pilot sees on approach and on TCAS, and no more than a frame can place.
+inline constexpr double kDayInstanceRadiusMetres = 30 * 1852.0;
 
 // "sim/time/zulu_time_sec" and the user's elevation; bound at start.
 void BindDayTraffic();

@@ -11,6 +11,7 @@
 #include "playback/datarefs.h"
 #include "playback/day_traffic.h"
 #include "playback/day_traffic_state.h"
+#include "playback/instance_output.h"
 #include "playback/interpolation.h"
 #include "playback/record_position.h"
 #include "platform/files.h"
@@ -181,6 +182,45 @@ void PlaceAircraft(int32_t aircraft) {
     OutputFrameToAircraft(aircraft, day_traffic.frames[aircraft], day_traffic.last_output[aircraft]);
 }
 
+// Every active flight within the radius has an instance, numbered by its records' buffer, and
+// none beyond it; the models are assigned and removed here, beside the placements.
+void ShareInstances() {
+    int32_t shown = 0;
+    for (const DayCandidate &candidate : day_traffic.candidates) {
+        DayFlightState &flight = day_traffic.flights[candidate.flight];
+        const bool near = flight.distance <= kDayInstanceRadiusMetres;
+        if (near && flight.aircraft == 0) {
+            const DayFlight &info = day_traffic.day.flights[candidate.flight];
+            flight.aircraft = kFirstFreeInstanceAircraft + flight.buffer;
+            AssignInstanceModel(flight.aircraft, info.type_code.c_str(), info.operator_code.c_str(), "",
+                                info.callsign.c_str(), info.icao24);
+        } else if (!near && flight.aircraft > 0) {
+            RemoveInstanceAircraft(flight.aircraft);
+            flight.aircraft = 0;
+        }
+        if (flight.aircraft > 0) ++shown;
+    }
+    day_traffic.aircraft_shown = shown;
+    // No multiplayer aircraft flies while the instances do.
+    if (day_traffic.active_count_set != 1) {
+        day_traffic.active_count_set = 1;
+        XPLMSetActiveAircraftCount(1);
+    }
+}
+
+// The frame at the time of day, placed by its world position.
+void PlaceInstances() {
+    CurrentFrame frame{};
+    for (const DayCandidate &candidate : day_traffic.candidates) {
+        const DayFlightState &flight = day_traffic.flights[candidate.flight];
+        if (flight.aircraft == 0) continue;
+        const FrameRecords &records = day_traffic.buffers[flight.buffer];
+        InterpolateFrame(records[flight.earlier], records[flight.later], flight.fraction, {}, {}, true, frame);
+        PlaceInstanceAircraftAt(flight.aircraft, frame.latitude, frame.longitude, frame.altitude / kFeetPerMetre,
+                                InstancePoseOf(frame));
+    }
+}
+
 }  // namespace
 
 void BindDayTraffic() {
@@ -202,6 +242,11 @@ void DayTrafficFrame() {
     if (user_elevation != nullptr) user.elevation = XPLMGetDatad(user_elevation);
     user.longitude_scale = kMetresPerDegreeLongitude * std::cos(user.latitude * kRadiansPerDegree);
     FollowTimeOfDay(time_of_day, user);
+    if (day_traffic.instances) {
+        ShareInstances();
+        PlaceInstances();
+        return;
+    }
     // Aircraft from slot_count on have no datarefs bound.
     ShareAircraft(std::min({CountAircraftBounded(), slot_count, kMaxAircraft}) - 1);
     for (int32_t a = 1; a <= day_traffic.aircraft_shown; ++a) PlaceAircraft(a);

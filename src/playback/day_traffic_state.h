@@ -18,7 +18,7 @@ struct DayFlightState {
     bool usable = false;
     // The records while the flight is active: a buffer of the pool, -1 when not loaded.
     int32_t buffer = -1;
-    int32_t aircraft = 0;  // 0: none
+    int32_t aircraft = 0;  // 0: none; a multiplayer or an instance aircraft
     bool active = false;
     double elapsed = 0.0;  // seconds since its start at the time of day, wrapping at midnight
     uint32_t chosen_at = 0;  // the frame number it was last chosen for an aircraft
@@ -36,6 +36,8 @@ struct DayCandidate {
 
 struct DayTraffic {
     bool running = false;
+    // Drawn as instances (numbered from the first free one by the flight's buffer), chosen at start.
+    bool instances = false;
     std::string file_name;
     DayFileData day;
     std::vector<DayFlightState> flights;

@@ -24,6 +24,7 @@
 #include "playback/csl_library.h"
 #include "playback/csl_matching.h"
 #include "playback/datarefs.h"
+#include "playback/day_traffic.h"
 #include "playback/frame_replay.h"
 #include "playback/plane_access.h"
 #include "playback/tcas_targets.h"
@@ -199,19 +200,12 @@ void ReadAcfType(const char *path, char (&type)[8]) {
     std::fclose(file);
 }
 
-InstancePose PoseOf(const CurrentFrame &f) {
-    const float gear = f.landing_gear[0];
-    return {f.local_x,      f.local_y,     f.local_z,         f.pitch,          f.heading,        f.roll,
-            gear,           f.flaps,       f.speedbrake,      f.speedbrake,     f.flaps,          0.0f,
-            f.elevator,     f.aileron,     f.rudder,          f.taxi_lights,    f.landing_lights, f.beacon_lights,
-            f.strobe_lights, f.nav_lights};
-}
-
 void OutputSlots() {
     State &s = state();
     for (int32_t slot = 1; slot < kSlotArraySize; ++slot) {
         const TrackSlot &t = slots[slot];
-        if (t.track_records.empty() || slot >= CoveredSlotsEnd()) {
+        // While a day runs it is the only traffic, as on the multiplayer aircraft.
+        if (t.track_records.empty() || slot >= CoveredSlotsEnd() || DayTrafficRunning()) {
             if (s.slot_models[slot][0] != '\0') RemoveInstanceAircraft(slot);
             s.slot_models[slot][0] = '\0';
             continue;
@@ -223,7 +217,7 @@ void OutputSlots() {
             // A recorded track knows no flight id; its label is the slot's own.
             AssignInstanceModel(slot, type, "", "", "", 0);
         }
-        PlaceInstanceAircraft(slot, PoseOf(t.current_frame));
+        PlaceInstanceAircraft(slot, InstancePoseOf(t.current_frame));
     }
 }
 
@@ -282,6 +276,22 @@ void PublishNearest() {
 
 }  // namespace
 
+InstancePose InstancePoseOf(const CurrentFrame &f) {
+    const float gear = f.landing_gear[0];
+    return {f.local_x,      f.local_y,     f.local_z,         f.pitch,          f.heading,        f.roll,
+            gear,           f.flaps,       f.speedbrake,      f.speedbrake,     f.flaps,          0.0f,
+            f.elevator,     f.aileron,     f.rudder,          f.taxi_lights,    f.landing_lights, f.beacon_lights,
+            f.strobe_lights, f.nav_lights};
+}
+
+void ReserveInstanceAircraft(int32_t end) {
+    State &s = state();
+    if (end <= static_cast<int32_t>(s.aircraft.size())) return;
+    s.aircraft.resize(static_cast<size_t>(end));
+    s.nearest.reserve(s.aircraft.size());
+    s.distance.resize(s.aircraft.size());
+}
+
 bool InstanceOutputOn() { return settings.AircraftOutput == kOutputInstances; }
 
 void LoadModelLibraries() {
@@ -306,11 +316,7 @@ void AssignInstanceModel(int32_t aircraft, const char *type, const char *airline
                          const char *label, uint32_t mode_s) {
     if (aircraft < 1) return;
     State &s = state();
-    if (static_cast<size_t>(aircraft) >= s.aircraft.size()) {
-        s.aircraft.resize(static_cast<size_t>(aircraft) + 1);
-        s.nearest.reserve(s.aircraft.size());
-        s.distance.resize(s.aircraft.size());
-    }
+    ReserveInstanceAircraft(aircraft + 1);
     Aircraft &a = s.aircraft[static_cast<size_t>(aircraft)];
     a.assigned = true;
     CopyBounded(a.type, type);

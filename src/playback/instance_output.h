@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "playback/frame.h"
+
 // Aircraft 1 to 19 are the slots'.
 inline constexpr int kFirstFreeInstanceAircraft = 20;
 
@@ -19,6 +21,11 @@ struct InstancePose {
 
 // AircraftOutput is instances.
 bool InstanceOutputOn();
+// The pose of a replayed frame, its local position included.
+InstancePose InstancePoseOf(const CurrentFrame &frame);
+// Room for aircraft numbers below end, made before the frames so that assigning them
+// allocates nothing.
+void ReserveInstanceAircraft(int32_t end);
 // Reads the model libraries of CSLFolders (or the default places) and the class table; at
 // start and again on request. Aircraft keep their models until they are given new ones.
 void LoadModelLibraries();

@@ -82,6 +82,12 @@ bool IsFolderFileName(const std::string &name) {
            CheckRelativeName(name.c_str(), kLongestTrackName) == NameProblem::kNone && name.size() <= kLongestTrackName;
 }
 
+// A malformed address only costs the traffic displays the aircraft's own one.
+uint32_t ParseIcao24(const std::string &text) {
+    if (text.size() != 6 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return 0;
+    return static_cast<uint32_t>(std::strtoul(text.c_str(), nullptr, 16));
+}
+
 bool ParseFlight(const std::vector<std::string> &f, DayFlight &flight) {
     if (f.size() < kFlightFields || !IsFolderFileName(f[1])) return false;
     double start, end;
@@ -92,8 +98,10 @@ bool ParseFlight(const std::vector<std::string> &f, DayFlight &flight) {
     if (f[14].size() > kLongestModelPath || CheckRelativeName(f[14].c_str(), kLongestModelPath) != NameProblem::kNone)
         return false;
     flight.track = f[1];
+    flight.icao24 = ParseIcao24(f[2]);
     flight.callsign = f[3];
     flight.type_code = f[4];
+    flight.operator_code = f[5];
     flight.phase = f[13];
     flight.model = f[14];
     flight.start_of_day = std::fmod(start, 86400.0);

@@ -9,7 +9,8 @@ inline constexpr const char *kDayExtension = ".vlday";
 
 struct DayFlight {
     std::string track;  // a file name of the day file's folder
-    std::string callsign, type_code, phase;
+    std::string callsign, type_code, operator_code, phase;
+    uint32_t icao24;  // 0 when the field is not six hexadecimal digits
     std::string model;  // relative to the simulator's folder; empty for the track's own
     double start_of_day;  // seconds after midnight UTC of the first record
     double duration;      // seconds from the first record to the last

@@ -146,17 +146,16 @@ void ForEachLabel(Label label) {
             LabelText(aircraft, flight, text);
             label(text, LocalPoint{frame.local_x, frame.local_y, frame.local_z});
         }
-        if (drawn) glFlush();
-        return;
-    }
-    const int32_t end = std::min({aircraft_count, slot_count, kSlotArraySize});
-    for (int32_t slot = 1; slot < end; ++slot) {
-        LocalPoint anchor;
-        if (!CurrentRecordLocalPosition(slot, anchor)) continue;
-        if (!drawn) XPLMSetGraphicsState(0, 0, 0, 0, 0, 0, 0);
-        drawn = true;
-        LabelText(slot, -1, text);
-        label(text, anchor);
+    } else {
+        const int32_t end = std::min({aircraft_count, slot_count, kSlotArraySize});
+        for (int32_t slot = 1; slot < end; ++slot) {
+            LocalPoint anchor;
+            if (!CurrentRecordLocalPosition(slot, anchor)) continue;
+            if (!drawn) XPLMSetGraphicsState(0, 0, 0, 0, 0, 0, 0);
+            drawn = true;
+            LabelText(slot, -1, text);
+            label(text, anchor);
+        }
     }
     for (int32_t aircraft = kFirstFreeInstanceAircraft; aircraft < InstanceAircraftEnd(); ++aircraft) {
         const char *name = nullptr;

@@ -20,6 +20,7 @@ inline constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 struct GeneratedFlight {
     std::string track, callsign;
+    unsigned icao24;
     double start;  // seconds after midnight
     double duration;
     double latitude, longitude, elevation;  // at the start; elevation in metres
@@ -48,6 +49,7 @@ inline std::vector<GeneratedFlight> GenerateFlights(int count, double first, dou
         f.track = name;
         std::snprintf(name, sizeof name, "TST%03d", i);
         f.callsign = name;
+        f.icao24 = 0xa00000u + static_cast<unsigned>(i);
         f.start = std::fmod(first + spacing * i, 86400.0);
         f.duration = duration * (1.0 + 0.04 * (i % 3));
         const double bearing = i * 2.399963;  // the golden angle spreads the starts round the ring
@@ -96,8 +98,8 @@ inline void WriteDay(const fs::path &folder, const std::string &day_name, const 
         double last_lat, last_lon;
         f.At(std::fmod(end, 86400.0), last_lat, last_lon);
         char line[512];
-        std::snprintf(line, sizeof line, "flight\t%s\ta1b2c3\t%s\tB738\tTST\tN1\t%s\t%s\t%.6f\t%.6f\t%.6f\t%.6f\tarrival\t\n",
-                      f.track.c_str(), f.callsign.c_str(), DayTime(f.start).c_str(), DayTime(end).c_str(), f.latitude,
+        std::snprintf(line, sizeof line, "flight\t%s\t%06x\t%s\tB738\tTST\tN1\t%s\t%s\t%.6f\t%.6f\t%.6f\t%.6f\tarrival\t\n",
+                      f.track.c_str(), f.icao24, f.callsign.c_str(), DayTime(f.start).c_str(), DayTime(end).c_str(), f.latitude,
                       f.longitude, last_lat, last_lon);
         day << line;
     }

@@ -11,6 +11,7 @@
 #include "host/objects.h"
 #include "model_library_fixture.h"
 #include "playback/day_traffic.h"
+#include "playback/instance_output.h"
 #include "playback/track_loader.h"
 #include "playback/track_table.h"
 #include "plugin_test_support.h"
@@ -138,6 +139,40 @@ TEST(PlaybackAllocationTest, DayTrafficFramesAndTheirDrawingAllocateNothingOnceT
     EXPECT_EQ(counted.drawing, 0);
     EXPECT_EQ(most_shown, 19) << "the frames had the aircraft to share";
     EXPECT_EQ(SummariseDayTraffic().active_flights, 0) << "and every flight ended in them";
+    StopPlugin();
+}
+
+// Two hundred day flights drawn as instances, placed every frame by their world positions
+// and published to the traffic displays, with nothing allocated. (An instance made when a
+// flight begins is the simulator's allocation, so the flights here are all under way.)
+TEST(PlaybackAllocationTest, DayTrafficAsInstancesAllocatesNothingAFrame) {
+    SimulatorRoot root;
+    ResetSimulator(root, 12100);
+    root.writeSettings("[CONFIG]\nAircraftOutput = instances\nDisplayAircraftID = 1\n");
+    model_library_fixture::WriteModelLibrary(root.pluginFolder());
+    const double first = 8 * 3600.0;
+    generated_day::WriteDay(root.pluginFolder(), "KSFO_2026-06-01.vlday",
+                           generated_day::GenerateFlights(200, first, 0.1, 60.0));
+    StartPlugin();
+    ClearTrackTable();
+    xpsim::datarefs::set("sim/time/zulu_time_sec", first + 25.0);
+    {
+        xpsim::plugins::CallingPlugin calling(kPluginId);
+        ASSERT_EQ(StartDayTraffic("KSFO_2026-06-01.vlday"), 1);
+        ShowDayTrafficWindow();
+    }
+    // The first frames assign the models and load their object.
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrame();
+        xpsim::render::drawFrame();
+    }
+    ASSERT_EQ(InstanceAircraftDrawn(), 200);
+
+    const FrameAllocations counted = CountFrameAllocations(300, [](int) {});
+    EXPECT_EQ(counted.playback, 0);
+    EXPECT_EQ(counted.drawing, 0);
+    EXPECT_EQ(InstanceAircraftDrawn(), 200);
+    EXPECT_GT(xpsim::datarefs::get("sim/time/zulu_time_sec"), first + 27.0) << "the flights moved";
     StopPlugin();
 }
 

@@ -23,7 +23,7 @@ TEST(DayFileReader, TakesTheFlightsWithTheirTimesOfDayAndSkipsWhatItDoesNotKnow)
                              "source\tstates.csv.tar\r\nrunway\t28L\t\r\n" +
                              Flight("KSFO_1.vld", "2026-06-01T08:00:00.0Z", "2026-06-01T08:03:10.5Z",
                                     "Aircraft/Twinjet/twinjet.acf") +
-                             "flight\tKSFO_2.vld\ta1b2c2\t\t\t\t\t2026-06-01T23:59:00.0Z\t2026-06-02T00:01:00.0Z\t37.6"
+                             "flight\tKSFO_2.vld\tA1B2\t\t\t\t\t2026-06-01T23:59:00.0Z\t2026-06-02T00:01:00.0Z\t37.6"
                              "\t-122.3\t37.6\t-122.4\tlocal\t\tfield of a later version\n";
     DayFileData day;
     const DayFileOutcome outcome = ParseDayText(text, day);
@@ -35,6 +35,8 @@ TEST(DayFileReader, TakesTheFlightsWithTheirTimesOfDayAndSkipsWhatItDoesNotKnow)
     EXPECT_EQ(first.track, "KSFO_1.vld");
     EXPECT_EQ(first.callsign, "UAL101");
     EXPECT_EQ(first.type_code, "B738");
+    EXPECT_EQ(first.operator_code, "UAL");
+    EXPECT_EQ(first.icao24, 0xa1b2c1u);
     EXPECT_EQ(first.phase, "arrival");
     EXPECT_EQ(first.model, "Aircraft/Twinjet/twinjet.acf");
     EXPECT_DOUBLE_EQ(first.start_of_day, 8 * 3600.0);
@@ -43,6 +45,7 @@ TEST(DayFileReader, TakesTheFlightsWithTheirTimesOfDayAndSkipsWhatItDoesNotKnow)
     EXPECT_DOUBLE_EQ(day.flights[1].start_of_day, 86400.0 - 60.0);
     EXPECT_DOUBLE_EQ(day.flights[1].duration, 120.0);
     EXPECT_EQ(day.flights[1].callsign, "");
+    EXPECT_EQ(day.flights[1].icao24, 0u) << "an address of four digits is none";
 }
 
 TEST(DayFileReader, RefusesAnotherFormatAnUnknownVersionAndDamagedRecordsWithTheirLine) {
