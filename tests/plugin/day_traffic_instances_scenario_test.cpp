@@ -1,6 +1,7 @@
 // Day traffic drawn as instances by the built module on the stand-in: every active flight near
 // the user has an instance where the flight was at the time of day, flights beyond the radius
-// and flights that ended have none, and the traffic displays hold the 63 nearest.
+// and flights that ended have none, the traffic displays hold the 63 nearest, and the labels
+// show the callsigns.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "day_scenario.h"
 #include "host/datarefs.h"
 #include "host/objects.h"
+#include "label_pixels.h"
 #include "model_library_fixture.h"
 
 namespace {
@@ -92,6 +94,22 @@ TEST_F(DayTrafficInstancesScenario, EveryNearActiveFlightIsAnInstanceWhereItWasA
     // Past the ends of the first hundred and more: their instances are gone, the rest fly on.
     sim().runSeconds(110.0);
     ASSERT_LT(ExpectInstancesAtTheirFlights().size(), 120u);
+}
+
+TEST_F(DayTrafficInstancesScenario, EachInstanceInViewCarriesItsFlightsCallsign) {
+    StartWithDay(GenerateFlights(40, kFirst, 0.5, 200.0), kFirst + 30.0, "DisplayAircraftID = 1\nAircraftOutput = instances\n",
+                 true);
+    sim().runSeconds(1.1);  // the clock closes the file dialog
+    const auto image = Screenshot("day_traffic_instances.png");
+    const double t = TimeOfDay();
+    int callsigns = 0;
+    for (const size_t f : ActiveFlights(t)) {
+        const LocalPosition at = Expected(flights_[f], t);
+        double x = 0, y = 0;
+        if (!xpsim::render::projectToScreen(at.x, at.y, at.z, x, y)) continue;
+        if (label_pixels::TextAt(image, flights_[f].callsign.substr(3), x + 30, y)) ++callsigns;
+    }
+    EXPECT_GE(callsigns, 3) << "labels of the instances in view";
 }
 
 }  // namespace
