@@ -188,13 +188,13 @@ void ShareInstances() {
     int32_t shown = 0;
     for (const DayCandidate &candidate : day_traffic.candidates) {
         DayFlightState &flight = day_traffic.flights[candidate.flight];
-        const bool near = flight.distance <= kDayInstanceRadiusMetres;
-        if (near && flight.aircraft == 0) {
+        const bool within_radius = flight.distance <= kDayInstanceRadiusMetres;
+        if (within_radius && flight.aircraft == 0) {
             const DayFlight &info = day_traffic.day.flights[candidate.flight];
             flight.aircraft = kFirstFreeInstanceAircraft + flight.buffer;
             AssignInstanceModel(flight.aircraft, info.type_code.c_str(), info.operator_code.c_str(), "",
                                 info.callsign.c_str(), info.icao24);
-        } else if (!near && flight.aircraft > 0) {
+        } else if (!within_radius && flight.aircraft > 0) {
             RemoveInstanceAircraft(flight.aircraft);
             flight.aircraft = 0;
         }
