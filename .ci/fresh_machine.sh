@@ -38,10 +38,10 @@ fi
 unmount_all
 rm -rf --one-file-system "$root"
 cp -a "$base" "$root"
-git clone -q --no-checkout "$source_dir" "$root/work/volantra"
-git -C "$root/work/volantra" checkout -q --detach "$commit"
+git clone -q --no-checkout "$source_dir" "$root/home/pilot/volantra"
+git -C "$root/home/pilot/volantra" checkout -q --detach "$commit"
 if [ -d "$source_dir/../shared" ]; then
-  cp -r "$source_dir/../shared" "$root/work/shared"
+  cp -r "$source_dir/../shared" "$root/home/pilot/shared"
 else
   echo "fresh_machine.sh: no ../shared beside the checkout; the clone has none either" >&2
 fi
@@ -63,7 +63,7 @@ mount -t tmpfs tmpfs "$root/run/shm"
 run_inside() {
   chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     HOME=/root TERM=dumb LANG=C.UTF-8 OMP_NUM_THREADS="${OMP_NUM_THREADS:-4}" "${extra_ca[@]}" \
-    /bin/bash -c "cd /work/volantra && $1"
+    /bin/bash -c "cd /home/pilot/volantra && $1"
 }
 
 echo "Fresh machine: commit $commit in $root"

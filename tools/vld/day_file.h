@@ -1,6 +1,6 @@
 // The day file (.vlday): an airport's flights of one UTC day, each with its track beside it.
 // UTF-8 text, one record a line, fields separated by one TAB, "#" lines ignored; the first
-// line names the format and its version. docs/day-file.md is its specification.
+// line names the format and its version. docs/day-file.md describes it for other producers.
 #pragma once
 #include <string>
 #include <vector>
